@@ -1,0 +1,17 @@
+#pragma once
+// Boards written as text: one string per row, top row (10) first, one token
+// per column: "." a free cell, or the box's four codes up, down, left, right
+// ("3311" is a box with an upper and a lower pipe). Rows not given are free.
+
+#include <string>
+#include <vector>
+
+class logic;
+
+void SetBoard(logic& game, const std::vector<std::string>& rowsTopFirst);
+// The same form back, all ten rows.
+std::vector<std::string> BoardText(const logic& game);
+// Every cell's four codes are all 0 or all non-zero, and rows 0 and column 0 hold 0.
+bool CellsWhole(const logic& game);
+// Every column's boxes stand from row 1 up without a gap.
+bool ColumnsGapless(const logic& game);
