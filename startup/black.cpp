@@ -8,7 +8,11 @@
 #include "logic.h"
 
 black::black(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    // A tool window has no task-bar button. It stays in the bottom layer, so
+    // a window manager never raises it over the play window, and a click on
+    // it does not take the focus from the play window.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                          Qt::WindowDoesNotAcceptFocus),
       Timer1(this), splash(this) {
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_ShowWithoutActivating);

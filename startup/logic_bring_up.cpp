@@ -12,9 +12,10 @@
 
 namespace {
 
-// Keeps the play window above the backdrop for the whole run: a window
-// manager stacks a transient window over the one it belongs to, so a click
-// on the backdrop cannot bring it to the front.
+// Ties the play window to the backdrop: where the window system stacks a
+// transient window over its parent (a tool or dialog play window on X11),
+// the backdrop can never come in front of it. The backdrop's bottom layer
+// covers the rest.
 void KeepInFront(QWidget& playWindow, black& backdrop) {
     playWindow.winId();
     backdrop.winId();

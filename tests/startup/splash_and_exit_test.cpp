@@ -23,6 +23,7 @@ TEST(Backdrop, IsABlackBorderlessWindowOutOfTheTaskBarThatTakesNoFocus) {
     EXPECT_TRUE(backdrop.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(backdrop.windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "a tool window gets no task-bar button";
     EXPECT_TRUE(backdrop.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(backdrop.windowFlags() & Qt::WindowStaysOnBottomHint) << "never raised over the play window";
     EXPECT_EQ(backdrop.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(backdrop.windowTitle(), "Form1");
     EXPECT_TRUE(backdrop.autoFillBackground());
