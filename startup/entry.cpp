@@ -1,6 +1,7 @@
 #include "entry.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 
 #include "globals.h"
@@ -19,7 +20,7 @@ void Main(const ScreenMetric& metric, const BoxRunner& run, PlayFormLoader load)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // A slash, not the backslash of the game's Windows home: that would make
     // every file name wrong here.
-    sPath = QCoreApplication::applicationDirPath().toStdString() + "/";
+    sPath = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
     loadPlayForm = std::move(load);
     oLogic = std::make_unique<logic>();
     QCoreApplication::processEvents();
