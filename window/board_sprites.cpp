@@ -1,5 +1,7 @@
 // The board's sprites: the box quarters, the beam segments and the falling
 // box, created once by Init and then only moved, shown and hidden.
+#include <QLabel>
+
 #include "globals.h"
 #include "logic.h"
 #include "sprite.h"
@@ -20,14 +22,16 @@ void visual::Init() {
             const std::int16_t n = Base(r, c);
             for (int k = 1; k <= 4; ++k) {
                 // A copy of the template: hidden, no picture, the template's size.
-                auto* quarter = new Sprite(center, QStringLiteral("box1(%1)").arg(n + k), static_cast<std::int16_t>(n + k));
+                auto* quarter = new Sprite(center, QStringLiteral("box1(%1)").arg(n + k), Sprite::Kind::image,
+                                           static_cast<std::int16_t>(n + k));
                 quarter->resize(box1[1]->size());
                 quarter->setMouseTracking(true);
                 quarter->installEventFilter(this);
                 box1[n + k] = quarter;
             }
             for (int k = 1; k <= 4; ++k) {
-                auto* segment = new Sprite(center, QStringLiteral("quelm(%1)").arg(n + k), static_cast<std::int16_t>(n + k));
+                auto* segment = new Sprite(center, QStringLiteral("quelm(%1)").arg(n + k), Sprite::Kind::image,
+                                           static_cast<std::int16_t>(n + k));
                 segment->resize(quelm[0]->size());
                 segment->SetPicture(k <= 2 ? quelmv->pixmap() : quelmh->pixmap());
                 quelm[n + k] = segment;

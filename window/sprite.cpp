@@ -1,16 +1,21 @@
 #include "sprite.h"
 
-#include <QPixmap>
+#include <QPainter>
 
-Sprite::Sprite(QWidget* parent, const QString& name, std::int16_t index) : QLabel(parent), iIndex(index) {
+Sprite::Sprite(QWidget* parent, const QString& name, Kind kind, std::int16_t index)
+    : QWidget(parent), kind(kind), iIndex(index) {
     setObjectName(name);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hide();
 }
 
-void Sprite::SetPicture(const QPixmap& picture) {
-    setPixmap(picture);
-    if (!picture.isNull()) resize(picture.size());
+void Sprite::SetPicture(const QPixmap& newPicture) {
+    picture = newPicture;
+    if (kind == Kind::image && !picture.isNull()) resize(picture.size());
+    update();
 }
 
-bool Sprite::HasPicture() const { return !pixmap().isNull(); }
+void Sprite::paintEvent(QPaintEvent*) {
+    // Drawn by hand: a label would grey its picture while a parent is disabled.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}

@@ -39,18 +39,18 @@ void visual::PaintTemp(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::
 void visual::PaintChange(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::int16_t iDown, std::int16_t iLeft,
                          std::int16_t iRight) {
     // Rows: the horizontal pipe's code; columns: the vertical pipe's.
-    const QLabel* const tiles[4][4] = {
+    const Sprite* const tiles[4][4] = {
         {emp, emp, emp, emp},
         {emp, emp, v0, V},
         {emp, H0, h0v0, h0v},
         {emp, H, hv0, hv},
     };
-    const auto tile = [&](std::int16_t horizontal, std::int16_t vertical) -> const QLabel* {
+    const auto tile = [&](std::int16_t horizontal, std::int16_t vertical) -> const Sprite* {
         if (horizontal < 1 || horizontal > 3 || vertical < 1 || vertical > 3) return emp;
         return tiles[horizontal][vertical];
     };
     const std::int16_t base = Base(iY, iX);
-    const QLabel* const chosen[4] = {tile(iUp, iLeft), tile(iUp, iRight), tile(iDown, iLeft), tile(iDown, iRight)};
+    const Sprite* const chosen[4] = {tile(iUp, iLeft), tile(iUp, iRight), tile(iDown, iLeft), tile(iDown, iRight)};
     for (int k = 1; k <= 4; ++k) box1[base + k]->SetPicture(chosen[k - 1]->pixmap());
     for (int k = 1; k <= 4; ++k) box1[base + k]->show();
     Yield();
@@ -59,7 +59,7 @@ void visual::PaintChange(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std
 void visual::SaveTemp(std::int16_t iY, std::int16_t iX) {
     // Each row: the four quarters, top-left, top-right, bottom-left, bottom-right,
     // that the pattern's own codes give, so the landed box looks like the falling one.
-    const QLabel* const landing[12][4] = {
+    const Sprite* const landing[12][4] = {
         {nullptr, nullptr, nullptr, nullptr},
         {H, hv, emp, V}, {emp, V, H, hv}, {V, emp, hv, H}, {hv, H, V, emp},
         {V, V, V, V}, {H, H, H, H}, {H, hv, H, hv}, {V, V, hv, hv},

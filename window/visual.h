@@ -115,27 +115,27 @@ private:
     QPixmap background;
 
     // The window's controls, owned by Qt's parent-child tree.
-    QLabel* message = nullptr;
+    Sprite* message = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
-    QLabel* center = nullptr;
-    QLabel* gameOver = nullptr;
+    Sprite* center = nullptr;
+    Sprite* gameOver = nullptr;
     Sprite* boxtemp1 = nullptr;
     std::array<Sprite*, 313> box1{};
     std::array<Sprite*, 313> quelm{};
     // Quarter tiles, each in a hidden picture box of its name.
-    QLabel* emp = nullptr;
-    QLabel* v0 = nullptr;
-    QLabel* V = nullptr;
-    QLabel* hv0 = nullptr;
-    QLabel* hv = nullptr;
-    QLabel* h0v0 = nullptr;
-    QLabel* h0v = nullptr;
-    QLabel* H0 = nullptr;
-    QLabel* H = nullptr;
+    Sprite* emp = nullptr;
+    Sprite* v0 = nullptr;
+    Sprite* V = nullptr;
+    Sprite* hv0 = nullptr;
+    Sprite* hv = nullptr;
+    Sprite* h0v0 = nullptr;
+    Sprite* h0v = nullptr;
+    Sprite* H0 = nullptr;
+    Sprite* H = nullptr;
     std::array<Sprite*, 12> p{};  // the pattern pictures p1 to p11
     Sprite* quelmv = nullptr;
     Sprite* quelmh = nullptr;

@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
+#include <QLabel>
 #include <QPalette>
 
 #include "globals.h"
 #include "key_preview.h"
+#include "pointers.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
@@ -21,6 +23,8 @@ const QColor kLightYellow(255, 255, 192);
 const QColor kYellow(255, 255, 0);
 
 QPixmap Picture(const char* name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))); }
+
+QCursor Pointer(const char* name, pointers::HotSpot hotSpot) { return QCursor(Picture(name), hotSpot.x, hotSpot.y); }
 
 // "MS Sans Serif" where it is installed; otherwise narrow sans-serifs that
 // keep the captions inside their labels.
@@ -49,11 +53,10 @@ void Colour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
 }
 
 // A picture box: its own background colour and picture, clipping what it holds.
-QLabel* PictureBox(QWidget* parent, const char* name, QRect place) {
-    auto* box = new QLabel(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+Sprite* PictureBox(QWidget* parent, const char* name, QRect place) {
+    auto* box = new Sprite(parent, QLatin1String(name), Sprite::Kind::pictureBox);
     box->setGeometry(place);
+    box->show();
     return box;
 }
 
@@ -71,9 +74,9 @@ Sprite* Store(QWidget* parent, const char* name, QRect place, bool shown) {
     return store;
 }
 
-QLabel* TileStore(QWidget* parent, const char* name, QPoint place) {
-    QLabel* store = PictureBox(parent, name, QRect(place, QSize(41, 33)));
-    store->setPixmap(Picture(name));
+Sprite* TileStore(QWidget* parent, const char* name, QPoint place) {
+    Sprite* store = PictureBox(parent, name, QRect(place, QSize(41, 33)));
+    store->SetPicture(Picture(name));
     store->hide();
     return store;
 }
@@ -108,6 +111,7 @@ visual::visual(QSize screenPixels) : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     Colour(this, QPalette::Window, kLightGreen);
     setFont(WindowFont());
     setWindowIcon(QIcon(Picture("icon")));
+    setCursor(Pointer("arrow", pointers::kArrow));  // hover zones and labels show it too
     BuildWindowControls();
     new KeyPreview(*this, [this](int key) { return KeyDown(key); });
     Load(screenPixels);
@@ -157,6 +161,7 @@ void visual::BuildWindowControls() {
     v0 = TileStore(this, "v0", QPoint(656, 312));
     emp = TileStore(this, "emp", QPoint(728, 416));
 
+    for (Sprite* highlight : {start0, options0, exit0, help0}) highlight->setCursor(Pointer("hand", pointers::kHand));
     WatchMenu();
     BuildBoard();
     BuildHelpPanel();
@@ -167,6 +172,7 @@ void visual::BuildBoard() {
     center->hide();
     center->setEnabled(false);
     center->setMouseTracking(true);
+    center->setCursor(Pointer("downarrow", pointers::kDownArrow));  // and every sprite on it
     center->installEventFilter(this);
 
     box1[1] = Image(center, "box1(1)", QRect(1, 0, 81, 65), false);
@@ -176,9 +182,8 @@ void visual::BuildBoard() {
     quelm[0]->SetPicture(quelmv->pixmap());
 
     gameOver = PictureBox(center, "gameOver", QRect(48, 110, 200, 200));
-    const QPixmap gameOverPicture = Picture("gameover");
-    gameOver->setPixmap(gameOverPicture);
-    if (!gameOverPicture.isNull()) gameOver->resize(gameOverPicture.size());
+    // It takes its picture's size, which is its own.
+    gameOver->SetPicture(Picture("gameover"));
     gameOver->hide();
 }
 
@@ -275,7 +280,7 @@ void visual::SetCenterPicture(LevelPicture picture) {
     case LevelPicture::sheep: store = sheep; break;
     case LevelPicture::waterf: store = waterf; break;
     }
-    center->setPixmap(store->pixmap());
+    center->SetPicture(store->pixmap());
 }
 
 void visual::SetCenterEnabled(bool enabled) { center->setEnabled(enabled); }

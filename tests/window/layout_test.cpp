@@ -118,6 +118,19 @@ TEST_F(Loaded, WindowIsFramelessOutOfTheTaskBarAndHidden) {
     EXPECT_TRUE(window.isHidden());
 }
 
+TEST_F(Loaded, PointersOfTheWindowTheBoardAndTheHighlights) {
+    EXPECT_EQ(window.cursor().hotSpot(), QPoint(6, 7));
+    EXPECT_FALSE(window.cursor().pixmap().isNull());
+    EXPECT_EQ(Control("center")->cursor().hotSpot(), QPoint(15, 7));
+    for (const char* highlight : {"start0", "options0", "exit0", "help0"}) {
+        EXPECT_EQ(Control(highlight)->cursor().hotSpot(), QPoint(6, 0)) << highlight;
+    }
+    // The rest take their parent's: the arrow, or the down arrow on the board.
+    for (const char* inherits : {"start", "options", "exit", "help", "score", "level", "hiscore", "boxtemp1"}) {
+        EXPECT_FALSE(Control(inherits)->testAttribute(Qt::WA_SetCursor)) << inherits;
+    }
+}
+
 TEST(Load, CentresTheWindowOnTheScreen) {
     const struct {
         QSize screen;
@@ -136,7 +149,7 @@ TEST(Load, CentresTheWindowOnTheScreen) {
 }
 
 TEST_F(Loaded, BoardShowsTheFirstLevelPicture) {
-    const auto* center = static_cast<QLabel*>(Control("center"));
+    const auto* center = static_cast<Sprite*>(Control("center"));
     const auto* geysir0 = static_cast<Sprite*>(Control("geysir0"));
     ASSERT_FALSE(geysir0->pixmap().isNull());
     EXPECT_EQ(center->pixmap().toImage(), geysir0->pixmap().toImage());
@@ -233,7 +246,7 @@ TEST_F(Loaded, ControlsTheGameSetsShowAtOnce) {
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.store);
         window.SetCenterPicture(p.picture);
-        EXPECT_EQ(static_cast<QLabel*>(Control("center"))->pixmap().toImage(),
+        EXPECT_EQ(static_cast<Sprite*>(Control("center"))->pixmap().toImage(),
                   static_cast<Sprite*>(Control(p.store))->pixmap().toImage());
     }
 }
