@@ -28,6 +28,10 @@ std::string Busy() {
     return pointer != nullptr && pointer->shape() == Qt::WaitCursor ? "busy pointer" : "normal pointer";
 }
 
+std::string Sprites() {
+    return Startup::oVisual.window && ThePlayWindow().Box1(312) != nullptr ? "sprites built" : "no sprites";
+}
+
 std::string SplashTimer() {
     return Startup::oBlack && Startup::oBlack->Timer1.isActive() ? "splash timer on" : "splash timer off";
 }
@@ -70,7 +74,7 @@ TEST_F(StartUp, BringUpInOrderThenThePlayWindowAfterTheSplash) {
         if (entry == "Init") {
             // Runs in the yield that Init makes before it calls VisualInitDone.
             QMetaObject::invokeMethod(
-                qApp, [] { TheTrace().Add("inside Init, " + SplashTimer()); }, Qt::QueuedConnection);
+                qApp, [] { TheTrace().Add("inside Init, " + Sprites() + ", " + SplashTimer()); }, Qt::QueuedConnection);
         } else if (entry == "Init returned") {
             sinceInit.start();
             TheTrace().Add("after Init, " + SplashTimer());
@@ -103,7 +107,9 @@ TEST_F(StartUp, BringUpInOrderThenThePlayWindowAfterTheSplash) {
                        "visual loaded",
                        "visual.logic",
                        "Init",
-                       "inside Init, splash timer off",
+                       "Yield",
+                       "inside Init, sprites built, splash timer off",
+                       "Yield returned",
                        "Init returned",
                        "after Init, splash timer on",
                        "Main returned, normal pointer",

@@ -7,7 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <QLabel>
+
 #include "logic.h"
+#include "play_window_under_test.h"
 #include "start_up_fixture.h"
 #include "trace.h"
 
@@ -15,6 +18,20 @@ namespace {
 
 constexpr const char* kReplacedMessage = "could not create the high-score file";
 constexpr const char* kExitMessage = "could not save the high score";
+
+// The lines of stderr that are the game's own (Qt adds its warnings there too).
+std::vector<std::string> OurLines(const std::string& told) {
+    std::vector<std::string> ours;
+    std::size_t start = 0;
+    while (start < told.size()) {
+        std::size_t end = told.find('\n', start);
+        if (end == std::string::npos) end = told.size();
+        const std::string line = told.substr(start, end - start);
+        if (line.rfind("Pexara", 0) == 0) ours.push_back(line);
+        start = end + 1;
+    }
+    return ours;
+}
 
 struct RunCase {
     const char* name;
@@ -60,12 +77,17 @@ TEST_P(HighScoreRun, StartUpThenExit) {
 
     EXPECT_EQ(TheTrace().Starting("hiscore="), std::vector<std::string>{"hiscore=" + run.label});
     EXPECT_EQ(std::to_string(game.iHiScore), run.label) << "the label shows what the game holds";
+    const auto* label = qobject_cast<QLabel*>(ThePlayWindow().Control("hiscore"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), run.label);
+    const std::vector<std::string> ours = OurLines(told);
     if (run.directory) {
-        EXPECT_NE(told.find(kReplacedMessage), std::string::npos) << told;
-        EXPECT_EQ(told.find('\n'), told.size() - 1) << "one sentence, one line: " << told;
+        ASSERT_EQ(ours.size(), 1u) << "one sentence: " << told;
+        EXPECT_NE(ours[0].find(kReplacedMessage), std::string::npos) << ours[0];
+        EXPECT_EQ(ours[0].back(), '.');
     } else {
         EXPECT_EQ(Contents(HiSco()), run.afterStartUp);
-        EXPECT_EQ(told.find("Pexara could not"), std::string::npos) << told;
+        EXPECT_EQ(ours, std::vector<std::string>{}) << "the player is told nothing";
     }
 
     EXPECT_EXIT(game.ExitPressed(), ::testing::ExitedWithCode(0), run.directory ? kExitMessage : "");

@@ -1,6 +1,9 @@
 #pragma once
-// The play window the start-up tests bring up.
+// The play window the start-up tests bring up: the real one.
 
-#include "fake_play_window.h"
+#include "visual.h"
 
-using PlayWindowUnderTest = FakePlayWindow;
+using PlayWindowUnderTest = visual;
+
+// The play window brought up last, as the program's own type.
+visual& ThePlayWindow();

@@ -29,6 +29,8 @@ logic& StartUp::BringUp() {
     return *Startup::oLogic;
 }
 
+visual& ThePlayWindow() { return static_cast<visual&>(*Startup::oVisual.window); }
+
 void StartUp::EndSplash() { Startup::oBlack->splashDone(); }
 
 void StartUp::TearDown() {
