@@ -36,6 +36,7 @@ TEST(Backdrop, IsABlackBorderlessWindowOutOfTheTaskBarThatTakesNoFocus) {
 
     EXPECT_TRUE(backdrop.splash.isHidden());
     EXPECT_EQ(backdrop.splash.size(), QSize(293, 221));
+    EXPECT_EQ(backdrop.splash.pixmap().size(), QSize(293, 221)) << "the splash picture, at its own size";
     EXPECT_FALSE(backdrop.splash.hasScaledContents());
 }
 
