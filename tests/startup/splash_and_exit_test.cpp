@@ -9,6 +9,7 @@
 #include "forms.h"
 #include "logic.h"
 #include "play_window.h"
+#include "play_window_under_test.h"
 #include "start_up_fixture.h"
 #include "trace.h"
 
@@ -63,35 +64,42 @@ TEST(Backdrop, ShowSplashCentresItDroppingTheHalfPixel) {
 
 // A start command taken while the end of the splash yields starts a game that
 // keeps its tick; without one, the tick is stopped. The read runs either way.
-TEST_F(StartUp, AStartDuringTheSplashEndsYieldKeepsItsGameRunning) {
-    const struct {
-        const char* name;
-        bool start;
-        Entries trace;
-        std::int16_t state;
-    } cases[] = {
-        {"no start", false,
-         {"Show", "visual.ClearBoxes", "Yield", "Yield returned", "Timer1.Enabled=0", "hiscore=850"}, 0},
-        {"a start inside the yield", true,
-         {"Show", "visual.ClearBoxes", "Yield", "visual.ClearBoxes", "Timer1.Enabled=1", "Yield returned",
-          "hiscore=850"},
-         1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Put(HiSco(), " 850 \r\n");
-        logic& game = BringUp();
-        TheTrace().entries.clear();
-        if (c.start) QMetaObject::invokeMethod(qApp, [&game] { game.StartPressed(); }, Qt::QueuedConnection);
-        EndSplash();
-        EXPECT_EQ(TheTrace().entries, c.trace);
-        EXPECT_EQ(game.iState, c.state);
-        EXPECT_EQ(game.iHiScore, 850);
-        EXPECT_FALSE(Startup::oBlack->Timer1.isActive());
-        EXPECT_FALSE(Startup::oBlack->isEnabled());
-        TearDown();
-    }
+struct SplashEndCase {
+    const char* name;
+    bool start;
+    Entries trace;
+    std::int16_t state;
+};
+
+void PrintTo(const SplashEndCase& c, std::ostream* out) { *out << c.name; }
+
+struct SplashEnd : StartUp, ::testing::WithParamInterface<SplashEndCase> {};
+
+TEST_P(SplashEnd, AStartInsideItsYieldKeepsTheNewGameRunning) {
+    const SplashEndCase& c = GetParam();
+    Put(HiSco(), " 850 \r\n");
+    logic& game = BringUp();
+    TheTrace().entries.clear();
+    if (c.start) QMetaObject::invokeMethod(qApp, [&game] { game.StartPressed(); }, Qt::QueuedConnection);
+    EndSplash();
+    EXPECT_EQ(TheTrace().entries, c.trace);
+    EXPECT_EQ(game.iState, c.state);
+    EXPECT_EQ(game.iHiScore, 850);
+    EXPECT_EQ(ThePlayWindow().Timer1.isActive(), c.start);
+    EXPECT_FALSE(Startup::oBlack->Timer1.isActive());
+    EXPECT_FALSE(Startup::oBlack->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplashEnd,
+    ::testing::Values(
+        SplashEndCase{"NoStart", false,
+                      {"Show", "visual.ClearBoxes", "Yield", "Yield returned", "Timer1.Enabled=0", "hiscore=850"}, 0},
+        SplashEndCase{"StartInsideTheYield", true,
+                      {"Show", "visual.ClearBoxes", "Yield", "visual.ClearBoxes", "Timer1.Enabled=1", "Yield returned",
+                       "hiscore=850"},
+                      1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An exit taken in the yield of a drawing member in the middle of a tick
 // writes the file, and no step of that tick runs after it.
