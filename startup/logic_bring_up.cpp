@@ -1,0 +1,48 @@
+// The game object's start-up members: its constructor, which brings up the
+// backdrop and the play window, and VisualInitDone.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "black.h"
+#include "forms.h"
+#include "logic.h"
+#include "play_window.h"
+
+namespace {
+
+// Ties the play window to the backdrop: where the window system stacks a
+// transient window over its parent (a tool or dialog play window on X11),
+// the backdrop can never come in front of it. The backdrop's bottom layer
+// covers the rest.
+void KeepInFront(QWidget& playWindow, black& backdrop) {
+    playWindow.winId();
+    backdrop.winId();
+    playWindow.windowHandle()->setTransientParent(backdrop.windowHandle());
+}
+
+}  // namespace
+
+logic::logic() {
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+
+    Startup::oBlack = std::make_unique<black>();
+    black& backdrop = *Startup::oBlack;
+    backdrop.setGeometry(0, 0, screen.width(), screen.height());
+    backdrop.SetLogic(*this);
+    backdrop.show();
+    backdrop.ShowSplash();
+    QCoreApplication::processEvents();  // the backdrop and the splash show before the long build
+
+    Startup::oVisual = Startup::loadPlayForm(screen);
+    pVisual = Startup::oVisual.window;
+    pServices = Startup::oVisual.services;
+    KeepInFront(*Startup::oVisual.widget, backdrop);
+    visual().SetLogic(*this);
+    visual().Init();  // builds the sprites, yields, then calls VisualInitDone
+}
+
+void logic::VisualInitDone() {
+    if (Startup::oBlack) Startup::oBlack->Timer1.start();
+}

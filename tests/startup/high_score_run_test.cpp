@@ -1,0 +1,140 @@
+// A run from the end of the splash to the exit, against a real HI.SCO in the
+// program directory: what the label shows, what the file holds after the
+// start-up and after the exit, and what the player is told.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+#include <QLabel>
+
+#include "logic.h"
+#include "play_window_under_test.h"
+#include "start_up_fixture.h"
+#include "trace.h"
+
+namespace {
+
+constexpr const char* kReplacedMessage = "could not create the high-score file";
+constexpr const char* kExitMessage = "could not save the high score";
+
+// The lines of stderr that are the game's own (Qt adds its warnings there too).
+std::vector<std::string> OurLines(const std::string& told) {
+    std::vector<std::string> ours;
+    std::size_t start = 0;
+    while (start < told.size()) {
+        std::size_t end = told.find('\n', start);
+        if (end == std::string::npos) end = told.size();
+        const std::string line = told.substr(start, end - start);
+        if (line.rfind("Pexara", 0) == 0) ours.push_back(line);
+        start = end + 1;
+    }
+    return ours;
+}
+
+struct RunCase {
+    const char* name;
+    std::optional<std::string> file;  // none: no HI.SCO at all
+    bool directory;                   // HI.SCO is a directory
+    std::string label;                // the label, and iHiScore, after the start-up
+    std::string afterStartUp;         // HI.SCO then ("" for the directory)
+    std::string afterExit;
+};
+
+const RunCase kRuns[] = {
+    {"NoFile", std::nullopt, false, "0", " 0 \r\n", " 0 \r\n"},
+    {"Empty", "", false, "0", " 0 \r\n", " 0 \r\n"},
+    {"OnlyBlanksAndLineEnds", "   \r\n \r\n", false, "0", " 0 \r\n", " 0 \r\n"},
+    {"WrittenForm", " 850 \r\n", false, "850", " 850 \r\n", " 850 \r\n"},
+    {"NoBlankNoLineEnd", "850", false, "850", "850", " 850 \r\n"},
+    {"AboveTheRange", "40000\r\n", false, "0", " 0 \r\n", " 0 \r\n"},
+    {"Negative", "-5\r\n", false, "-5", "-5\r\n", "-5 \r\n"},
+    {"TwoLines", "100\r\n200\r\n", false, "100", "100\r\n200\r\n", " 100 \r\n"},
+    {"BlankLineFirst", "\r\n 850 \r\n", false, "850", "\r\n 850 \r\n", " 850 \r\n"},
+    {"Letters", "abc\r\n", false, "0", " 0 \r\n", " 0 \r\n"},
+    {"PlusSign", "+7\r\n", false, "0", " 0 \r\n", " 0 \r\n"},
+    {"LettersAfterTheDigits", "12abc\r\n", false, "0", " 0 \r\n", " 0 \r\n"},
+    {"Fraction", "3.5\r\n", false, "0", " 0 \r\n", " 0 \r\n"},
+    {"ADirectory", std::nullopt, true, "0", "", ""},
+};
+
+void PrintTo(const RunCase& run, std::ostream* out) { *out << run.name; }
+
+struct HighScoreRun : StartUp, ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(HighScoreRun, StartUpThenExit) {
+    const RunCase& run = GetParam();
+    if (run.file) Put(HiSco(), *run.file);
+    if (run.directory) {
+        ASSERT_EQ(::mkdir(HiSco().c_str(), 0755), 0);
+    }
+
+    logic& game = BringUp();
+    ::testing::internal::CaptureStderr();
+    EndSplash();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(TheTrace().Starting("hiscore="), std::vector<std::string>{"hiscore=" + run.label});
+    EXPECT_EQ(std::to_string(game.iHiScore), run.label) << "the label shows what the game holds";
+    const auto* label = qobject_cast<QLabel*>(ThePlayWindow().Control("hiscore"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), run.label);
+    const std::vector<std::string> ours = OurLines(told);
+    if (run.directory) {
+        ASSERT_EQ(ours.size(), 1u) << "one sentence: " << told;
+        EXPECT_NE(ours[0].find(kReplacedMessage), std::string::npos) << ours[0];
+        EXPECT_EQ(ours[0].back(), '.');
+    } else {
+        EXPECT_EQ(Contents(HiSco()), run.afterStartUp);
+        EXPECT_EQ(ours, std::vector<std::string>{}) << "the player is told nothing";
+    }
+
+    EXPECT_EXIT(game.ExitPressed(), ::testing::ExitedWithCode(0), run.directory ? kExitMessage : "");
+    if (run.directory) {
+        struct stat info {};
+        EXPECT_EQ(::stat(HiSco().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << "the directory is left as it was";
+    } else {
+        EXPECT_EQ(Contents(HiSco()), run.afterExit);
+    }
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"HI.SCO"}) << "no other file is left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HighScoreRun, ::testing::ValuesIn(kRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A score that raised the high score during the run is what the exit writes.
+TEST_F(StartUp, ExitWritesTheHighScoreTheRunReached) {
+    Put(HiSco(), " 850 \r\n");
+    logic& game = BringUp();
+    EndSplash();
+    game.StartPressed();
+    game.lScore = 1200;
+    game.iState = 0;  // a tick that only raises the high score
+    game.Timer();
+    EXPECT_EQ(TheTrace().Starting("hiscore="), (std::vector<std::string>{"hiscore=850", "hiscore=1200"}));
+    EXPECT_EQ(Contents(HiSco()), " 850 \r\n") << "nothing is written before the exit";
+    EXPECT_EXIT(game.ExitPressed(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Contents(HiSco()), " 1200 \r\n");
+}
+
+// The exit writes the file first, then closes the help panel, then ends.
+TEST_F(StartUp, ExitWritesThenClosesThePanelThenEnds) {
+    Put(HiSco(), " 850 \r\n");
+    logic& game = BringUp();
+    EndSplash();
+    game.iHiScore = 900;
+    EXPECT_EXIT(
+        {
+            TheTrace().file = ChildTraceFile();
+            game.ExitPressed();
+            TheTrace().Add("ExitPressed returned");
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Trace::ReadFile(ChildTraceFile()),
+              (std::vector<std::string>{"MessageOff, HI.SCO holds ' 900 '"}));
+    EXPECT_EQ(Contents(HiSco()), " 900 \r\n");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "start_up_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <QGuiApplication>
+
+#include "forms.h"
+#include "globals.h"
+#include "logic.h"
+#include "play_window_under_test.h"
+#include "trace.h"
+#include "tracing_play_window.h"
+
+std::string StartUp::ProgramDirectory() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    return std::string(std::getenv("PEXARA_TEST_ROOT")) + "/" + name;
+}
+
+logic& StartUp::BringUp() {
+    Startup::sPath = dir.path + "/";
+    Startup::loadPlayForm = LoadTraced<PlayWindowUnderTest>;
+    Startup::oLogic = std::make_unique<logic>();
+    return *Startup::oLogic;
+}
+
+visual& ThePlayWindow() { return static_cast<visual&>(*Startup::oVisual.window); }
+
+void StartUp::EndSplash() { Startup::oBlack->splashDone(); }
+
+void StartUp::TearDown() {
+    Startup::oLogic.reset();
+    Startup::DropForms();
+    Startup::sPath.clear();
+    TheTrace().Clear();
+    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

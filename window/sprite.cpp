@@ -1,0 +1,21 @@
+#include "sprite.h"
+
+#include <QPainter>
+
+Sprite::Sprite(QWidget* parent, const QString& name, Kind kind, std::int16_t index)
+    : QWidget(parent), kind(kind), iIndex(index) {
+    setObjectName(name);
+    hide();
+}
+
+void Sprite::SetPicture(const QPixmap& newPicture) {
+    picture = newPicture;
+    if (kind == Kind::image && !picture.isNull()) resize(picture.size());
+    update();
+}
+
+void Sprite::paintEvent(QPaintEvent*) {
+    // Drawn by hand: a label would grey its picture while a parent is disabled.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}

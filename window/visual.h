@@ -1,0 +1,160 @@
+#pragma once
+// The play window: one frameless 640 x 480 window kept out of the task bar.
+// It draws everything the game object reports through the play-window
+// contract, relays its tick timer to the game, turns keys and the mouse into
+// the game's commands, and runs the menu and the help panel.
+
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSize>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "clock_random.h"
+#include "cue_player.h"
+#include "play_window.h"
+#include "services.h"
+
+class QLabel;
+class Sprite;
+
+class visual : public QWidget, public PlayWindow, public Services {
+    Q_OBJECT
+public:
+    // Builds every control and runs the load handler: 640 x 480 pixels,
+    // centred on a screen of screenPixels, the first level picture on the
+    // board, the board shown and disabled. The window stays hidden.
+    explicit visual(QSize screenPixels);
+    ~visual() override;
+
+    // PlayWindow: the drawing members.
+    void ClearBoxes() override;
+    void ClearBugQuelms() override;
+    void Init() override;
+    void MessageOff() override;
+    void MoveTemp(std::int16_t iY, std::int16_t iX) override;
+    void Remove(std::int16_t iY, std::int16_t iX) override;
+    void SaveTemp(std::int16_t iY, std::int16_t iX) override;
+    void PaintTemp(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::int16_t iDown,
+                   std::int16_t iLeft, std::int16_t iRight) override;
+    void PaintChange(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::int16_t iDown,
+                     std::int16_t iLeft, std::int16_t iRight) override;
+    void RemoveTemp() override;
+    void PaintQuelmCorr(std::int16_t iY, std::int16_t iX, std::int16_t iNr) override;
+    void ClearQuelmCorr(std::int16_t iY, std::int16_t iX, std::int16_t iNr) override;
+    void SetLogic(logic& game) override;
+
+    // PlayWindow: the controls the game sets or reads.
+    void SetTimer1Enabled(bool enabled) override;
+    void SetTimer1Interval(std::int32_t milliseconds) override;
+    std::int32_t Timer1Interval() const override;
+    void SetScoreCaption(const std::string& text) override;
+    void SetLevelCaption(const std::string& text) override;
+    void SetHiscoreCaption(const std::string& text) override;
+    void SetCenterPicture(LevelPicture picture) override;
+    void SetCenterEnabled(bool enabled) override;
+    void SetGameOverVisible(bool visible) override;
+    bool MessageVisible() const override;
+    void Show() override;
+
+    // Services: cues from the program's directory, the yield, random numbers.
+    void PlayCue(const std::string& file, bool loop) override;
+    void Yield() override;
+    void Reseed() override;
+    double Rnd() override;
+
+    // The tick timer: while enabled, each timeout runs one tick of the game,
+    // unless a tick is already under way (its yields let timeouts in).
+    QTimer Timer1;
+    // Plays the window's cues and the game's.
+    CuePlayer cues;
+    // The quit question that Esc asks, answered Yes or No. By default a modal
+    // message box; a test may answer in its place.
+    std::function<QMessageBox::StandardButton()> askQuit;
+
+    // A control by its name ("center", "score", "start0", ...), or null.
+    QWidget* Control(const QString& name) const;
+    // Elements of the sprite arrays: box quarters 33 to 312 (1 is the
+    // template), beam segments 33 to 312 (0 is the template); null for others.
+    Sprite* Box1(int index) const;
+    Sprite* Quelm(int index) const;
+    Sprite* Boxtemp1() const { return boxtemp1; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout and set-up.
+    void BuildWindowControls();
+    void BuildHelpPanel();
+    void BuildBoard();
+    void Load(QSize screenPixels);
+    // Sets a sprite's place given in twips, left edge first.
+    void PlaceTwips(QWidget* sprite, std::int16_t leftTwips, std::int16_t topTwips) const;
+
+    // Input: keys, the board's pointer, the tick relay.
+    bool KeyDown(int key);
+    bool BoardEvent(QObject* watched, QEvent* event);
+    void Tick();
+    ::logic* Game() const { return pLogic; }
+
+    // Menu and help panel.
+    void WatchMenu();
+    bool MenuEvent(QObject* watched, QEvent* event);
+    void Hover(Sprite* own, std::array<Sprite*, 3> others);
+    void HelpToggle();
+    bool IsClick(QObject* watched, QEvent* event);
+
+    ::logic* pLogic = nullptr;
+    ClockRandom random;
+    QPixmap background;
+
+    // The window's controls, owned by Qt's parent-child tree.
+    Sprite* message = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    Sprite* center = nullptr;
+    Sprite* gameOver = nullptr;
+    Sprite* boxtemp1 = nullptr;
+    std::array<Sprite*, 313> box1{};
+    std::array<Sprite*, 313> quelm{};
+    // Quarter tiles, each in a hidden picture box of its name.
+    Sprite* emp = nullptr;
+    Sprite* v0 = nullptr;
+    Sprite* V = nullptr;
+    Sprite* hv0 = nullptr;
+    Sprite* hv = nullptr;
+    Sprite* h0v0 = nullptr;
+    Sprite* h0v = nullptr;
+    Sprite* H0 = nullptr;
+    Sprite* H = nullptr;
+    std::array<Sprite*, 12> p{};  // the pattern pictures p1 to p11
+    Sprite* quelmv = nullptr;
+    Sprite* quelmh = nullptr;
+    Sprite* waterf = nullptr;
+    Sprite* sheep = nullptr;
+    Sprite* eldfell = nullptr;
+    Sprite* geysir1 = nullptr;
+    Sprite* geysir0 = nullptr;
+    Sprite* help0 = nullptr;
+    Sprite* help = nullptr;
+    Sprite* options0 = nullptr;
+    Sprite* options = nullptr;
+    Sprite* exit0 = nullptr;
+    Sprite* exit = nullptr;
+    Sprite* start0 = nullptr;
+    Sprite* start = nullptr;
+    QLabel* hiscore = nullptr;
+    QLabel* level = nullptr;
+    QLabel* score = nullptr;
+
+    QObject* pressed = nullptr;  // the control a left button went down on, for its click
+};
