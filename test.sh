@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
-# Builds Pexara (installing what it needs) and runs every test.
-set -euo pipefail
+# Builds Pexara (installing what it needs) and runs every test: once in the
+# ordinary build, once more under the sanitizers. The exit status is the tests'.
+set -uo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
-cd build
-exec ctest --output-on-failure -j "$(nproc)" "$@"
+tools/setup.sh sanitize || exit 1
+top=$(pwd)
+
+status=0
+(cd build && ctest --output-on-failure -j "$(nproc)" "$@") || status=1
+
+echo "== the same tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The rules-without-Qt check configures a build of its own; once is enough.
+(cd build-sanitize && ctest --output-on-failure -j "$(nproc)" -E 'RulesBuildAndPassWithoutQt' "$@") || status=1
+exit $status

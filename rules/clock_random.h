@@ -11,6 +11,7 @@ class ClockRandom {
 public:
     void Reseed();
     double Rnd();
+    std::uint64_t LastSeed() const { return iLastSeed; }
 
 private:
     std::uint64_t iLastSeed = 0;

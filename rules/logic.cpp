@@ -167,9 +167,10 @@ void logic::PaintCell(std::int16_t iY, std::int16_t iX) {
     visual().PaintChange(iY, iX, iBoxUp[iY][iX], iBoxDown[iY][iX], iBoxLeft[iY][iX], iBoxRight[iY][iX]);
 }
 
-void logic::Mark(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr) {
+void logic::Mark(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr, std::uint32_t game) {
     grid[iY][iX] = 2;
     PaintCell(iY, iX);
+    if (iGames != game) return;
     visual().PaintQuelmCorr(iY, iX, iNr);
 }
 
@@ -179,9 +180,9 @@ bool logic::CheckLine(SideGrid& grid, std::int16_t iNr, std::int16_t aY, std::in
     const std::int16_t bY = aY + dY, bX = aX + dX;
     const std::int16_t cY = bY + dY, cX = bX + dX;
     if (grid[aY][aX] == 3 && grid[bY][bX] == 3 && grid[cY][cX] == 3) {
-        Mark(grid, aY, aX, iNr);
+        Mark(grid, aY, aX, iNr, game);
         if (iGames != game) return true;
-        Mark(grid, bY, bX, iNr);
+        Mark(grid, bY, bX, iNr, game);
         if (iGames != game) return true;
         grid[cY][cX] = 2;
         services().PlayCue("line.wav", false);
@@ -191,7 +192,7 @@ bool logic::CheckLine(SideGrid& grid, std::int16_t iNr, std::int16_t aY, std::in
         return true;
     }
     if (grid[aY][aX] == 2 && grid[bY][bX] == 2 && grid[cY][cX] == 3) {
-        Mark(grid, cY, cX, iNr);  // the line grows by one
+        Mark(grid, cY, cX, iNr, game);  // the line grows by one
         return true;
     }
     return false;

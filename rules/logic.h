@@ -79,7 +79,7 @@ private:
     void RaiseHiScore();
     bool CheckLine(SideGrid& grid, std::int16_t iNr, std::int16_t aY, std::int16_t aX,
                    std::int16_t dY, std::int16_t dX, std::uint32_t game);
-    void Mark(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr);
+    void Mark(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr, std::uint32_t game);
     void PaintCell(std::int16_t iY, std::int16_t iX);
     void AddScore(std::int32_t points);
     bool Taken(std::int16_t iY, std::int16_t iX) const { return iBoxUp[iY][iX] != 0; }

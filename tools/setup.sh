@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up of play.sh and test.sh: installs what is missing from Debian's
-# packages, then configures and builds the game into build/.
+# packages, then configures and builds the game into build/ (and, given
+# "sanitize", a second time with the sanitizers into build-sanitize/).
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev
@@ -26,3 +27,7 @@ fi
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build" -j "$(nproc)"
+if [ "${1:-}" = sanitize ]; then
+    cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DPEXARA_SANITIZE=ON >/dev/null
+    cmake --build "$top/build-sanitize" -j "$(nproc)"
+fi
