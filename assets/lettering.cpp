@@ -4,8 +4,8 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include <algorithm>
-#include <map>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 

@@ -18,8 +18,8 @@ namespace {
 
 Pictures AllPictures() {
     Pictures all;
-    for (Pictures part : {QuarterTiles(), PatternPictures(), BeamPieces(), PointerPictures()})
-        for (NamedPicture& picture : part) all.push_back(std::move(picture));
+    for (Pictures group : {QuarterTiles(), PatternPictures(), BeamPieces(), PointerPictures()})
+        for (NamedPicture& picture : group) all.push_back(std::move(picture));
     all.push_back({"icon", IconPicture()});
 
     const Pictures levels = LevelPictures();

@@ -51,6 +51,24 @@ QImage VolcanoScene() {
         flank.setColorAt(1, QColor(108, 74, 64));
         painter.setBrush(flank);
         painter.drawPath(Cone());
+        // Gullies worn down the flank by loose cinders.
+        painter.save();
+        painter.setClipPath(Cone());
+        painter.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 14; ++i) {
+            const double top = dice.Between(128, 172);
+            const double lean = (top - 150) * 3.2;
+            QPainterPath gully;
+            const double start = 150 + dice.Between(8, 40);
+            const double end = start + dice.Between(60, 150);
+            gully.moveTo(top, start);
+            gully.cubicTo(top + lean * 0.2, start + 30, top + lean * 0.5, end - 30, top + lean * 0.8, end);
+            painter.setPen(QPen(QColor(84, 56, 50, static_cast<int>(dice.Between(25, 55))), dice.Between(1.5, 3),
+                                Qt::SolidLine, Qt::RoundCap));
+            painter.drawPath(gully);
+        }
+        painter.restore();
+
         // The crater's rim glows faintly from the heat below.
         PaintPuff(painter, QPointF(150, 146), 30, 7, QColor(255, 150, 80, 180));
 
@@ -73,11 +91,11 @@ QImage VolcanoScene() {
         painter.drawPath(Ridge(-10, kWidth + 10, 352, 8, kHeight + 5, dice));
         for (int i = 0; i < 40; ++i) {
             const double y = dice.Between(362, kHeight);
-            const double w = 6 + (y - 350) * 0.25;
-            painter.setBrush(QColor(128, 146, 96, static_cast<int>(dice.Between(70, 130))));
+            const double w = 3 + (y - 350) * 0.12;
+            painter.setBrush(QColor(124, 140, 96, static_cast<int>(dice.Between(50, 100))));
             painter.drawEllipse(QPointF(dice.Between(0, kWidth), y), w, w * 0.35);
         }
     }
-    Grain(picture, QRectF(0, 140, kWidth, kHeight - 140), 5, dice);
+    Grain(picture, QRectF(0, 340, kWidth, kHeight - 340), 4, dice);
     return picture;
 }

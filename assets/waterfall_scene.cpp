@@ -23,13 +23,26 @@ void PaintCliff(QPainter& painter, const QPainterPath& face, const QColor& lit, 
     painter.drawPath(face);
     painter.save();
     painter.setClipPath(face);
+    painter.setBrush(Qt::NoBrush);
     for (double y = bounds.top() + 14; y < bounds.bottom(); y += dice.Between(16, 30)) {
-        painter.setPen(QPen(Mix(shaded, Qt::black, 0.15), 1.5));
-        painter.drawLine(QPointF(bounds.left(), y), QPointF(bounds.right(), y + dice.Between(-6, 6)));
-        // Moss on the ledges.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(112, 150, 84, 150));
-        painter.drawEllipse(QPointF(dice.Between(bounds.left(), bounds.right()), y - 2), dice.Between(8, 18), 3);
+        // A ledge in a few broken lengths, with moss along it.
+        for (double x = bounds.left() + dice.Between(-10, 10); x < bounds.right();) {
+            const double length = dice.Between(18, 48);
+            const double drop = dice.Between(-3, 3);
+            painter.setPen(QPen(Mix(shaded, Qt::black, 0.18), dice.Between(1, 2)));
+            painter.drawLine(QPointF(x, y), QPointF(x + length, y + drop));
+            if (dice.Next() < 0.5) {
+                painter.setPen(QPen(QColor(112, 150, 84, 150), 2.5, Qt::SolidLine, Qt::RoundCap));
+                painter.drawLine(QPointF(x + 3, y - 2), QPointF(x + length * 0.6, y - 2 + drop * 0.6));
+            }
+            x += length + dice.Between(6, 20);
+        }
+        // Cracks running down to the next ledge.
+        for (int i = 0; i < 2; ++i) {
+            const double x = dice.Between(bounds.left(), bounds.right());
+            painter.setPen(QPen(QColor(70, 66, 60, 70), 1));
+            painter.drawLine(QPointF(x, y + 2), QPointF(x + dice.Between(-3, 3), y + dice.Between(8, 16)));
+        }
     }
     painter.restore();
 }
@@ -51,13 +64,13 @@ QImage WaterfallScene() {
         painter.drawPath(Ridge(-10, kWidth + 10, kLip - 10, 6, kLip + 20, dice));
 
         // The gorge's back wall behind the water.
-        painter.fillRect(QRectF(80, kLip, 140, kPool - kLip), QColor(112, 112, 106));
+        painter.fillRect(QRectF(80, kLip, 140, kPool - kLip + 12), QColor(112, 112, 106));
 
         // The falling water: pale streaks of varying brightness, edge to edge.
         QLinearGradient fall(0, kLip, 0, kPool);
         fall.setColorAt(0, QColor(206, 226, 236));
         fall.setColorAt(1, QColor(236, 244, 248));
-        painter.fillRect(QRectF(108, kLip, 84, kPool - kLip), fall);
+        painter.fillRect(QRectF(108, kLip, 84, kPool - kLip + 12), fall);
         for (int i = 0; i < 70; ++i) {
             const double x = dice.Between(110, 190);
             const double top = kLip + dice.Between(0, 120);
