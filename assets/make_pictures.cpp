@@ -6,17 +6,30 @@
 
 #include <cstdio>
 
+#include "background_picture.h"
 #include "box_pictures.h"
+#include "game_over_picture.h"
 #include "icon_picture.h"
+#include "level_pictures.h"
 #include "pointer_pictures.h"
+#include "splash_picture.h"
 
 namespace {
 
 Pictures AllPictures() {
     Pictures all;
-    for (Pictures part : {QuarterTiles(), PatternPictures(), BeamPieces(), PointerPictures()})
-        for (NamedPicture& picture : part) all.push_back(std::move(picture));
+    for (Pictures group : {QuarterTiles(), PatternPictures(), BeamPieces(), PointerPictures()})
+        for (NamedPicture& picture : group) all.push_back(std::move(picture));
     all.push_back({"icon", IconPicture()});
+
+    const Pictures levels = LevelPictures();
+    all.insert(all.end(), levels.begin(), levels.end());
+    // The board's place in the background holds the first level picture.
+    const QImage background = BackgroundPicture(levels.front().image);
+    all.push_back({"background", background});
+    for (NamedPicture& lit : LitMenuPictures(background)) all.push_back(std::move(lit));
+    all.push_back({"gameover", GameOverPicture()});
+    all.push_back({"splash", SplashPicture()});
     return all;
 }
 

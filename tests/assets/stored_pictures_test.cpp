@@ -20,6 +20,10 @@ const Stored kPictures[] = {
     {"p11", 40, 40},
     {"quelmv", 4, 2}, {"quelmh", 2, 4},
     {"icon", 32, 32}, {"arrow", 32, 32}, {"downarrow", 32, 32}, {"hand", 32, 32},
+    {"geysir0", 297, 424}, {"geysir1", 297, 424}, {"eldfell", 297, 424}, {"sheep", 297, 424},
+    {"waterf", 297, 424},
+    {"background", 640, 480}, {"gameover", 200, 200}, {"splash", 293, 221},
+    {"start0", 103, 40}, {"options0", 122, 36}, {"exit0", 88, 36}, {"help0", 84, 38},
 };
 
 TEST(StoredPictures, EachLoadsAtItsSize) {
