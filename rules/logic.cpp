@@ -226,50 +226,33 @@ void logic::AddScore(std::int32_t points) {
     visual().SetScoreCaption(Caption(lScore));
 }
 
+// Burns one struck pipe. The vertical pipes raise the score before they are
+// repainted, the horizontal ones after. False when a new game began meanwhile.
+bool logic::BurnPipe(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr, bool scoreFirst,
+                     std::uint32_t game) {
+    grid[iY][iX] = 1;
+    if (scoreFirst) AddScore(10);
+    PaintCell(iY, iX);
+    if (iGames != game) return false;
+    visual().ClearQuelmCorr(iY, iX, iNr);
+    if (iGames != game) return false;
+    if (!scoreFirst) AddScore(10);
+    return true;
+}
+
 void logic::Burn() {
     const std::uint32_t game = iGames;
     bool burned = false;
     services().Yield();
     if (iGames != game) return;
-    // The vertical pipes raise the score before they are repainted, the
-    // horizontal ones after: each grid keeps its own order.
+    struct Pipe { SideGrid* grid; std::int16_t iNr; bool scoreFirst; };
+    const Pipe pipes[] = {{&iBoxUp, 3, false}, {&iBoxDown, 4, false}, {&iBoxLeft, 1, true}, {&iBoxRight, 2, true}};
     for (std::int16_t iY = 10; iY >= 1; --iY) {
         for (std::int16_t iX = 1; iX <= 7; ++iX) {
-            if (iBoxUp[iY][iX] == 2) {
-                iBoxUp[iY][iX] = 1;
-                PaintCell(iY, iX);
-                if (iGames != game) return;
-                visual().ClearQuelmCorr(iY, iX, 3);
-                if (iGames != game) return;
-                AddScore(10);
+            for (const Pipe& pipe : pipes) {
+                if ((*pipe.grid)[iY][iX] != 2) continue;
                 burned = true;
-            }
-            if (iBoxDown[iY][iX] == 2) {
-                iBoxDown[iY][iX] = 1;
-                PaintCell(iY, iX);
-                if (iGames != game) return;
-                visual().ClearQuelmCorr(iY, iX, 4);
-                if (iGames != game) return;
-                AddScore(10);
-                burned = true;
-            }
-            if (iBoxLeft[iY][iX] == 2) {
-                iBoxLeft[iY][iX] = 1;
-                AddScore(10);
-                burned = true;
-                PaintCell(iY, iX);
-                if (iGames != game) return;
-                visual().ClearQuelmCorr(iY, iX, 1);
-                if (iGames != game) return;
-            }
-            if (iBoxRight[iY][iX] == 2) {
-                iBoxRight[iY][iX] = 1;
-                AddScore(10);
-                burned = true;
-                PaintCell(iY, iX);
-                if (iGames != game) return;
-                visual().ClearQuelmCorr(iY, iX, 2);
-                if (iGames != game) return;
+                if (!BurnPipe(*pipe.grid, iY, iX, pipe.iNr, pipe.scoreFirst, game)) return;
             }
         }
     }

@@ -74,6 +74,8 @@ private:
     void FallOrLand();
     void SearchLines();
     void Burn();
+    bool BurnPipe(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr, bool scoreFirst,
+                  std::uint32_t game);
     void VanishAndClose();
     void RaiseLevel();
     void RaiseHiScore();
