@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "logic.h"
+#include "task_bar.h"
 
 black::black(QWidget* parent)
     // A tool window has no task-bar button. It stays in the bottom layer, so
@@ -30,6 +31,7 @@ black::black(QWidget* parent)
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(kSplashInterval);
     connect(&Timer1, &QTimer::timeout, this, &black::splashDone);
+    KeepOutOfTaskBar(*this);
 }
 
 void black::ShowSplash() {

@@ -4,7 +4,7 @@
 # "sanitize", a second time with the sanitizers into build-sanitize/).
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev
+packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libxcb1-dev
           xvfb xdotool imagemagick x11-utils fonts-dejavu-core fonts-dejavu-extra python3)
 
 missing=()

@@ -15,6 +15,8 @@
 #include "sprite.h"
 #include "visual.h"
 
+#include "task_bar.h"
+
 namespace {
 
 const QColor kLightGreen(192, 255, 192);
@@ -114,6 +116,7 @@ visual::visual(QSize screenPixels) : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     setCursor(Pointer("arrow", pointers::kArrow));  // hover zones and labels show it too
     BuildWindowControls();
     new KeyPreview(*this, [this](int key) { return KeyDown(key); });
+    KeepOutOfTaskBar(*this);
     Load(screenPixels);
 }
 
