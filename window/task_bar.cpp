@@ -21,9 +21,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void KeepOutOfTaskBar(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
     // Qt keeps states it did not set itself when it maps the window, so these stay.
     const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                  Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
