@@ -1,0 +1,65 @@
+// The program's bring-up as build/pexara runs it, with the play window
+// subclassed here so that two moments can be read without touching the
+// game's code: the end of Init, right after its VisualInitDone has started
+// the splash timer, and the splash's end, when the play window is shown.
+//
+//   bring_up_probe FILE   writes initdone_ns=... and show_ns=... (steady clock) to FILE
+#include <QApplication>
+#include <QIcon>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "entry.h"
+#include "forms.h"
+#include "visual.h"
+
+namespace {
+
+std::string notesPath;
+
+void Note(const char* name) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    if (std::FILE* file = std::fopen(notesPath.c_str(), "a")) {
+        std::fprintf(file, "%s_ns=%lld\n", name,
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fclose(file);
+    }
+}
+
+class ProbedVisual : public visual {
+public:
+    using visual::visual;
+    void Init() override {
+        visual::Init();
+        Note("initdone");
+    }
+    void Show() override {
+        Note("show");
+        visual::Show();
+    }
+};
+
+Startup::PlayForm LoadProbed(QSize screen) {
+    auto form = std::make_unique<ProbedVisual>(screen);
+    Startup::PlayForm loaded;
+    loaded.window = form.get();
+    loaded.services = form.get();
+    loaded.widget = std::move(form);
+    return loaded;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bring_up_probe FILE\n");
+        return 2;
+    }
+    notesPath = argv[1];
+    QApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    Startup::Main(Startup::MetricOf(*QGuiApplication::primaryScreen()), Startup::ExecBox, LoadProbed);
+    return application.exec();
+}
