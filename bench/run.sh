@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode into build-bench/, runs them and
+# prints one table: each figure's median and spread over repeated runs,
+# against its target. Bring-up, CPU and memory are measured in an X server of
+# our own (Xvfb on a free display); the tick figures on Qt's offscreen platform.
+#
+#   bench/run.sh              RUNS=7 bring-up runs, LONG_RUNS=3 of the long ones
+#   RUNS=3 LONG_RUNS=1 bench/run.sh   a quicker pass
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+runs=${RUNS:-7}
+long_runs=${LONG_RUNS:-3}
+
+packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libbenchmark-dev libx11-dev
+          xvfb xdotool python3)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
+        { "${sudo[@]}" apt-get update && "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; }
+fi
+
+build="$top/build-bench"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPEXARA_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target pexara tick_bench tick_timing bring_up_probe qt_floor whole_run >/dev/null
+
+results="$build/bench-results"
+rm -rf "$results"
+mkdir -p "$results"
+exec 3>&2  # the table goes to stdout; Qt's chatter to a log
+log="$results/log.txt"
+
+# Our own X server: -displayfd hands back the first free display.
+width=1024 height=768
+Xvfb -displayfd 4 -screen 0 "${width}x${height}x24" -nolisten tcp 4>"$results/display" 2>>"$log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$results/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$results/display")"
+export XDG_RUNTIME_DIR="$results/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+# What each program shows, where, on this screen: the splash's red title,
+# the play window's green, the floor window's green.
+sx=$(((width - 293) / 2)) sy=$(((height - 221) / 2))
+px=$(((width - 640) / 2)) py=$(((height - 480) / 2))
+splash="splash:$sx,$sy,293,221:255,0,0:4000"
+play="play:$px,$py,640,480:0,102,0:150000"
+floor="floor:$px,$py,640,480:0,102,0:300000"
+
+cd "$build"
+echo "bring-up: $runs runs each of the minimal Qt window, the program and its probe" >&3
+for n in $(seq "$runs"); do
+    ./whole_run bringup --watch "$floor" -- ./qt_floor >"$results/floor.$n" 2>>"$log"
+    ./whole_run bringup --watch "$splash" --watch "$play" -- ./pexara >"$results/pexara.$n" 2>>"$log"
+    rm -f "$results/probe-notes"
+    ./whole_run bringup --watch "$splash" --watch "$play" -- ./bring_up_probe "$results/probe-notes" \
+        >"$results/probe.$n" 2>>"$log"
+    cat "$results/probe-notes" >>"$results/probe.$n"
+done
+
+echo "ticks by kind (offscreen)" >&3
+QT_QPA_PLATFORM=offscreen ./tick_bench --benchmark_repetitions=5 --benchmark_format=json \
+    >"$results/tick_bench.json" 2>>"$log"
+
+echo "tick timer: $long_runs runs of 10 s at 4 ms and of 60 ticks at 333 ms" >&3
+for n in $(seq "$long_runs"); do
+    ./tick_timing floor 10 >"$results/floor_tick.$n" 2>>"$log"
+    ./tick_timing period 60 >"$results/period.$n" 2>>"$log"
+done
+
+echo "CPU and memory: $long_runs whole runs (10 s idle, 10 s of a game, exit)" >&3
+for n in $(seq "$long_runs"); do
+    ./whole_run session --ready "$play" --idle 10 --game 10 -- ./pexara >"$results/session.$n" 2>>"$log"
+done
+
+echo >&3
+python3 "$top/bench/table.py" "$results"
+echo
+echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(free -g | awk '/^Mem:/ {print $2}') GB memory; Xvfb ${width}x${height}x24"
