@@ -1,9 +1,10 @@
 // The program's bring-up as build/pexara runs it, with the play window
-// subclassed here so that two moments can be read without touching the
+// subclassed here so that three moments can be read without touching the
 // game's code: the end of Init, right after its VisualInitDone has started
-// the splash timer, and the splash's end, when the play window is shown.
+// the splash timer; the splash timer's event as it arrives; and the splash's
+// end, when the play window is shown.
 //
-//   bring_up_probe FILE   writes initdone_ns=... and show_ns=... (steady clock) to FILE
+//   bring_up_probe FILE   writes initdone_ns=, timer_ns= and show_ns= (steady clock) to FILE
 #include <QApplication>
 #include <QIcon>
 #include <chrono>
@@ -41,6 +42,15 @@ public:
     }
 };
 
+// Notes the splash timer's event as it arrives, before its handler runs.
+class TimerWatch : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) Note("timer");
+        return false;
+    }
+};
+
 Startup::PlayForm LoadProbed(QSize screen) {
     auto form = std::make_unique<ProbedVisual>(screen);
     Startup::PlayForm loaded;
@@ -61,5 +71,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     Startup::Main(Startup::MetricOf(*QGuiApplication::primaryScreen()), Startup::ExecBox, LoadProbed);
+    TimerWatch splashTimer;
+    if (Startup::oBlack) Startup::oBlack->Timer1.installEventFilter(&splashTimer);
     return application.exec();
 }

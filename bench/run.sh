@@ -45,13 +45,15 @@ export DISPLAY=":$(cat "$results/display")"
 export XDG_RUNTIME_DIR="$results/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-# What each program shows, where, on this screen: the splash's red title,
-# the play window's green, the floor window's green.
+# What each program shows, where, on this screen: the splash's red title
+# lines, the top-left corner of the play window's green ground (no caption
+# or picture lies there), the same corner of the floor window. Small
+# rectangles, so that one look at the screen takes well under a millisecond.
 sx=$(((width - 293) / 2)) sy=$(((height - 221) / 2))
 px=$(((width - 640) / 2)) py=$(((height - 480) / 2))
-splash="splash:$sx,$sy,293,221:255,0,0:4000"
-play="play:$px,$py,640,480:0,102,0:150000"
-floor="floor:$px,$py,640,480:0,102,0:300000"
+splash="splash:$((sx + 41)),$((sy + 15)),208,54:255,0,0:4000"
+play="play:$px,$py,150,40:0,102,0:5900"
+floor="floor:$px,$py,150,40:0,102,0:5900"
 
 cd "$build"
 echo "bring-up: $runs runs each of the minimal Qt window, the program and its probe" >&3

@@ -53,8 +53,10 @@ def main(results):
     row("  ratio to the minimal Qt window (paired runs)", ratios, "x", "<= 1.25", lambda m: m <= 1.25, 2)
     row("start to play window on screen", [ms_between(r, "start_ns", "play_ns") for r in pexara], "ms", "",
         lambda m: True)
+    row("  splash timer's event, after VisualInitDone", [ms_between(r, "initdone_ns", "timer_ns") for r in probes],
+        "ms", "", lambda m: True, 2)
     shown = [ms_between(r, "initdone_ns", "show_ns") for r in probes]
-    row("VisualInitDone to the play window shown (splash timer)", shown, "ms", "1500 +- 5",
+    row("VisualInitDone to the play window shown (Show called)", shown, "ms", "1500 +- 5",
         lambda m: abs(m - 1500) <= 5)
     row("VisualInitDone to the play window on screen", [ms_between(r, "initdone_ns", "play_ns") for r in probes],
         "ms", "1500 +- 5", lambda m: abs(m - 1500) <= 5)
@@ -98,6 +100,10 @@ def main(results):
         lambda m: m < 1, 2)
     row("peak resident memory, whole run", [int(r["peak_rss_kb"]) / 1024 for r in sessions], "MB", "< 40 MB",
         lambda m: m < 40)
+    row("  the program's own part at the game's end (anonymous + X images)",
+        [int(r["private_kb"]) / 1024 for r in sessions], "MB", "", lambda m: True)
+    row("  minimal Qt window's peak, for comparison", [int(r["peak_rss_kb"]) / 1024 for r in runs(results, "floor")],
+        "MB", "", lambda m: True)
     notes = []
     if any(r.get("game_started") != "1" for r in sessions):
         notes.append("a session's game did not visibly start")

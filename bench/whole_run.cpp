@@ -3,14 +3,15 @@
 //   whole_run bringup [--watch NAME:X,Y,W,H:R,G,B:COUNT]... -- PROGRAM ARGS...
 //       Starts the program and, for each watch in turn, waits until at least
 //       COUNT pixels of the rectangle have the colour. Prints start_ns and
-//       NAME_ns (steady clock, -1 when it never came), then ends the program.
+//       NAME_ns (steady clock, -1 when it never came), then ends the program
+//       and prints its peak resident memory.
 //
 //   whole_run session --ready NAME:X,Y,W,H:R,G,B:COUNT --idle S --game S -- PROGRAM ARGS...
 //       Starts the program, waits until it is ready, lets it idle for S
 //       seconds, presses Enter, lets the game run S seconds, then quits it
 //       with Esc and Y. Prints the CPU share of each stretch, whether the
-//       screen changed during the game, the peak resident memory of the
-//       whole run and how it ended.
+//       screen changed during the game, its own resident memory at the
+//       game's end, the peak resident memory of the whole run and how it ended.
 #include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -103,6 +104,20 @@ double CpuShare(pid_t pid, double seconds) {
     return 100.0 * static_cast<double>(used) / (elapsed * 1e9);
 }
 
+// Resident memory of the process's own: its anonymous pages and the shared
+// images it hands the X server, without the libraries' file pages.
+long PrivateKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long total = 0;
+    while (status >> key) {
+        long kb = 0;
+        if ((key == "RssAnon:" || key == "RssShmem:") && status >> kb) total += kb;
+        status.ignore(1 << 20, '\n');
+    }
+    return total;
+}
+
 void Keys(const char* keys) {
     const std::string command = std::string("xdotool key ") + keys;
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "whole_run: %s failed\n", command.c_str());
@@ -173,6 +188,7 @@ int main(int argc, char** argv) {
         }
         kill(child, SIGTERM);
         Reap(child, 5, usage);
+        std::printf("peak_rss_kb=%ld\n", usage.ru_maxrss);
         return 0;
     }
 
@@ -190,6 +206,7 @@ int main(int argc, char** argv) {
     Keys("Return");
     std::printf("game_cpu_pct=%.3f\n", CpuShare(child, game));
     std::printf("game_started=%d\n", screen.Checksum(watches.front().rect) != before ? 1 : 0);
+    std::printf("private_kb=%ld\n", PrivateKilobytes(child));
     Keys("Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Keys("y");
