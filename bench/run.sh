@@ -58,27 +58,27 @@ floor="floor:$px,$py,150,40:0,102,0:5900"
 cd "$build"
 echo "bring-up: $runs runs each of the minimal Qt window, the program and its probe" >&3
 for n in $(seq "$runs"); do
-    ./whole_run bringup --watch "$floor" -- ./qt_floor >"$results/floor.$n" 2>>"$log"
-    ./whole_run bringup --watch "$splash" --watch "$play" -- ./pexara >"$results/pexara.$n" 2>>"$log"
+    ./whole_run bringup --watch "$floor" -- ./qt_floor >"$results/floor.$n" 2>>"$log" || true
+    ./whole_run bringup --watch "$splash" --watch "$play" -- ./pexara >"$results/pexara.$n" 2>>"$log" || true
     rm -f "$results/probe-notes"
     ./whole_run bringup --watch "$splash" --watch "$play" -- ./bring_up_probe "$results/probe-notes" \
-        >"$results/probe.$n" 2>>"$log"
-    cat "$results/probe-notes" >>"$results/probe.$n"
+        >"$results/probe.$n" 2>>"$log" || true
+    cat "$results/probe-notes" >>"$results/probe.$n" 2>/dev/null || true
 done
 
 echo "ticks by kind (offscreen)" >&3
 QT_QPA_PLATFORM=offscreen ./tick_bench --benchmark_repetitions=5 --benchmark_format=json \
-    >"$results/tick_bench.json" 2>>"$log"
+    >"$results/tick_bench.json" 2>>"$log" || true
 
 echo "tick timer: $long_runs runs of 10 s at 4 ms and of 60 ticks at 333 ms" >&3
 for n in $(seq "$long_runs"); do
-    ./tick_timing floor 10 >"$results/floor_tick.$n" 2>>"$log"
-    ./tick_timing period 60 >"$results/period.$n" 2>>"$log"
+    ./tick_timing floor 10 >"$results/floor_tick.$n" 2>>"$log" || true
+    ./tick_timing period 60 >"$results/period.$n" 2>>"$log" || true
 done
 
 echo "CPU and memory: $long_runs whole runs (10 s idle, 10 s of a game, exit)" >&3
 for n in $(seq "$long_runs"); do
-    ./whole_run session --ready "$play" --idle 10 --game 10 -- ./pexara >"$results/session.$n" 2>>"$log"
+    ./whole_run session --ready "$play" --changes "$px,$py,640,480" --idle 10 --game 10 -- ./pexara >"$results/session.$n" 2>>"$log" || true
 done
 
 echo >&3

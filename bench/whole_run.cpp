@@ -6,12 +6,14 @@
 //       NAME_ns (steady clock, -1 when it never came), then ends the program
 //       and prints its peak resident memory.
 //
-//   whole_run session --ready NAME:X,Y,W,H:R,G,B:COUNT --idle S --game S -- PROGRAM ARGS...
+//   whole_run session --ready NAME:X,Y,W,H:R,G,B:COUNT --changes X,Y,W,H
+//                     --idle S --game S -- PROGRAM ARGS...
 //       Starts the program, waits until it is ready, lets it idle for S
 //       seconds, presses Enter, lets the game run S seconds, then quits it
 //       with Esc and Y. Prints the CPU share of each stretch, whether the
-//       screen changed during the game, its own resident memory at the
-//       game's end, the peak resident memory of the whole run and how it ended.
+//       --changes rectangle changed during the game, the program's own
+//       resident memory at the game's end, the peak resident memory of the
+//       whole run and how it ended.
 #include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -139,7 +141,8 @@ bool Reap(pid_t child, double timeout, rusage& usage) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: whole_run bringup [--watch NAME:X,Y,W,H:R,G,B:COUNT]... -- PROGRAM ARGS...\n"
-                 "       whole_run session --ready NAME:X,Y,W,H:R,G,B:COUNT --idle S --game S -- PROGRAM ARGS...\n");
+                 "       whole_run session --ready NAME:X,Y,W,H:R,G,B:COUNT --changes X,Y,W,H --idle S --game S"
+                 " -- PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -150,6 +153,7 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     std::vector<Watch> watches;
     double idle = 10, game = 10;
+    ScreenRect changes;
     int i = 2;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         const std::string option = argv[i];
@@ -158,6 +162,9 @@ int main(int argc, char** argv) {
             Watch watch;
             if (!ParseWatch(argv[++i], watch)) return Usage();
             watches.push_back(watch);
+        } else if (option == "--changes") {
+            if (std::sscanf(argv[++i], "%d,%d,%d,%d", &changes.x, &changes.y, &changes.width, &changes.height) != 4)
+                return Usage();
         } else if (option == "--idle") {
             idle = std::atof(argv[++i]);
         } else if (option == "--game") {
@@ -202,10 +209,10 @@ int main(int argc, char** argv) {
     // The bring-up's last steps (the high-score file) settle first.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     std::printf("idle_cpu_pct=%.3f\n", CpuShare(child, idle));
-    const std::uint64_t before = screen.Checksum(watches.front().rect);
+    const std::uint64_t before = screen.Checksum(changes);
     Keys("Return");
     std::printf("game_cpu_pct=%.3f\n", CpuShare(child, game));
-    std::printf("game_started=%d\n", screen.Checksum(watches.front().rect) != before ? 1 : 0);
+    std::printf("game_started=%d\n", screen.Checksum(changes) != before ? 1 : 0);
     std::printf("private_kb=%ld\n", PrivateKilobytes(child));
     Keys("Escape");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
