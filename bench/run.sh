@@ -11,19 +11,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-7}
 long_runs=${LONG_RUNS:-3}
 
-packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libbenchmark-dev libx11-dev
+packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libxcb1-dev libbenchmark-dev libx11-dev
           xvfb xdotool python3)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
-        { "${sudo[@]}" apt-get update && "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; }
-fi
+"$top/tools/install_packages.sh" "${packages[@]}"
 
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPEXARA_BENCH=ON >/dev/null
