@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "cue_player.h"
 
@@ -32,6 +33,16 @@ struct Cues : ::testing::Test {
     QTemporaryDir directory;
     CuePlayer player;
     QString Path(const char* name) const { return directory.filePath(QLatin1String(name)); }
+    // Plays and lets the sound library finish loading the file on its own thread,
+    // so that no test ends with a load half done.
+    void Play(const char* name, bool loop) {
+        player.Play(Path(name), loop);
+        const QSoundEffect* effect = player.Current();
+        if (!effect) return;
+        ASSERT_TRUE(QTest::qWaitFor([effect] {
+            return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error;
+        }));
+    }
     void SetUp() override {
         WriteWav(Path("down.wav"));
         WriteWav(Path("leavme.wav"));
@@ -39,29 +50,29 @@ struct Cues : ::testing::Test {
 };
 
 TEST_F(Cues, AFoundFilePlaysOnceOrInALoop) {
-    player.Play(Path("leavme.wav"), true);
+    Play("leavme.wav", true);
     ASSERT_NE(player.Current(), nullptr);
     EXPECT_EQ(player.Current()->source(), QUrl::fromLocalFile(Path("leavme.wav")));
     EXPECT_EQ(player.Current()->loopCount(), QSoundEffect::Infinite);
     EXPECT_TRUE(player.Current()->isPlaying());
 
-    player.Play(Path("down.wav"), false);
+    Play("down.wav", false);
     EXPECT_EQ(player.Current()->source(), QUrl::fromLocalFile(Path("down.wav")));
     EXPECT_EQ(player.Current()->loopCount(), 1);
 
-    player.Play(Path("leavme.wav"), false);  // the same file again, now once
+    Play("leavme.wav", false);  // the same file again, now once
     EXPECT_EQ(player.Current()->loopCount(), 1);
 }
 
 TEST_F(Cues, ANewCueStopsTheOnePlayingTheLoopIncluded) {
-    player.Play(Path("leavme.wav"), true);
+    Play("leavme.wav", true);
     const QSoundEffect* tune = player.Current();
-    player.Play(Path("down.wav"), false);
+    Play("down.wav", false);
     EXPECT_FALSE(tune->isPlaying());
     EXPECT_TRUE(player.Current()->isPlaying());
 
     const QSoundEffect* down = player.Current();
-    player.Play(Path("off.wav"), false);  // missing: the cue playing stops all the same
+    Play("off.wav", false);  // missing: the cue playing stops all the same
     EXPECT_FALSE(down->isPlaying());
     EXPECT_EQ(player.Current(), nullptr);
 }

@@ -37,6 +37,14 @@ TEST_F(WholeGame, EndsInGameOverWithTheBoardEmptiedAndTheGameOverPictureShown) {
     EXPECT_FALSE(window.Timer1.isActive());
     EXPECT_EQ(static_cast<QLabel*>(Control("hiscore"))->text().toInt(), game.iHiScore);
 
+    // The disabled board still shows its pictures as they are, not greyed.
+    const QImage board = Control("center")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage gameOver = static_cast<Sprite*>(Control("gameOver"))->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage level = static_cast<Sprite*>(Control("center"))->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(gameOver.size(), QSize(200, 200));
+    EXPECT_EQ(board.copy(48, 110, 200, 200), gameOver);
+    EXPECT_EQ(board.copy(0, 0, 297, 100), level.copy(0, 0, 297, 100));
+
     // A new game leaves game over behind.
     game.StartPressed();
     EXPECT_TRUE(Control("gameOver")->isHidden());
