@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev
-          xvfb xdotool imagemagick x11-utils fonts-dejavu-core fonts-dejavu-extra python3)
+          xvfb xdotool imagemagick x11-utils x11-apps fonts-dejavu-core fonts-dejavu-extra python3)
 
 missing=()
 for p in "${packages[@]}"; do
