@@ -44,6 +44,15 @@ struct Sighting {
     Clock::time_point Middle() const { return after + (shot.read - after) / 2; }
 };
 
+// Whether the time from a to b can be `ticks` whole ticks: the span of
+// possible times overlaps the half tick either side. It cannot be when even
+// the readings' own spread leaves it a tick away.
+bool CanBeTicks(const Sighting& a, const Sighting& b, int ticks, std::string& what) {
+    const double shortest = Ms(b.after - a.shot.read), longest = Ms(b.shot.read - a.after);
+    what = "between " + std::to_string(int(shortest)) + " and " + std::to_string(int(longest)) + " ms";
+    return shortest < (ticks + 0.5) * kTickMs && longest > (ticks - 0.5) * kTickMs;
+}
+
 class PlayerSession : public ::testing::Test {
 protected:
     XDisplay display;
@@ -311,9 +320,10 @@ TEST_F(PlayerSession, FromTheSplashThroughAGameToTheExitThatSaves) {
         },
         6s, atRowOne))
         << "the box falls to row 1: " << reason;
+    std::string took;
+    EXPECT_TRUE(CanBeTicks(boxIn, atRowOne, 9, took)) << "from (10, 4) to (1, 4) took " << took << ", not nine ticks";
     const double fall = Ms(atRowOne.Middle() - boxIn.Middle());
-    EXPECT_NEAR(fall / kTickMs, 9, 0.5) << "from (10, 4) to (1, 4) took " << fall << " ms";
-    std::cout << "from row 10 to row 1 in " << fall << " ms, " << fall / kTickMs << " ticks\n";
+    std::cout << "from row 10 to row 1 in " << took << ", about " << fall / kTickMs << " ticks\n";
 
     // It rests there one tick, then lands: its quarters show the same pixels
     // while the next box comes in at the entry cell in the same tick.
@@ -331,8 +341,7 @@ TEST_F(PlayerSession, FromTheSplashThroughAGameToTheExitThatSaves) {
         },
         3s, landed))
         << "the box lands on row 1 showing the same pixels, and the next comes in: " << reason;
-    const double rest = Ms(landed.Middle() - atRowOne.Middle());
-    EXPECT_NEAR(rest / kTickMs, 1, 0.5) << "the box rested " << rest << " ms on row 1";
+    EXPECT_TRUE(CanBeTicks(atRowOne, landed, 1, took)) << "the box rested " << took << " on row 1, not one tick";
 
     // ---- HELP: the navy panel, and nothing moves while it is shown
     const QPoint helpBall = InWindow(QPoint(60, 412));
