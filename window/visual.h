@@ -30,7 +30,8 @@ public:
     explicit visual(QSize screenPixels);
     ~visual() override;
 
-    // PlayWindow: the drawing members.
+    // PlayWindow: the drawing members, each keeping the promise stated in
+    // play_window.h (which of them yield, and how often).
     void ClearBoxes() override;
     void ClearBugQuelms() override;
     void Init() override;

@@ -181,6 +181,25 @@ TEST_F(Menu, ExitOnItsHighlightClosesThePanelThenExitsWithTheSave) {
     EXPECT_FALSE(window.MessageVisible());
 }
 
+TEST_F(Menu, TheOpenPanelCoversTheScoreColumnWhichShowsItsNewTextOnceClosed) {
+    const auto yellowIn = [this](const char* label) {
+        const QImage shot = window.grab(Control(label)->geometry()).toImage();
+        int yellow = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) yellow += shot.pixelColor(x, y) == QColor(255, 255, 192);
+        return yellow;
+    };
+    OpenHelp();
+    window.SetScoreCaption("4711");
+    window.SetHiscoreCaption("4711");
+    EXPECT_EQ(yellowIn("score"), 0);
+    EXPECT_EQ(yellowIn("hiscore"), 0);
+    EXPECT_EQ(window.grab(Control("score")->geometry()).toImage().pixelColor(50, 20), QColor(0, 0, 128));
+    window.MessageOff();
+    EXPECT_GT(yellowIn("score"), 0);
+    EXPECT_GT(yellowIn("hiscore"), 0);
+}
+
 TEST_F(Menu, NewGamesAndGameOverLeaveTheLitItemAndThePanelAsTheyAre) {
     Falling(7, 4);
     OpenHelp();
