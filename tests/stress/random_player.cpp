@@ -17,7 +17,8 @@ const QRect kBoard(165, 26, 297, 424);
 const QRect kExitZone(19, 283, 95, 42);  // EXIT's hover zone, its highlight inside it
 const QPoint kStartZone(70, 175), kStartLit(70, 190), kOptionsZone(80, 250), kOptionsLit(80, 248);
 const QPoint kHelpZone(60, 395), kHelpLit(60, 412), kExitHover(100, 322);
-const QPoint kPanel(540, 420), kPanelTitle(60 + 156, 12 + 16);
+// On the help panel, beside the board and on its title; the window's score column and the board when it is closed.
+const QPoint kPanel(540, 420), kPanelTitle(216, 28);
 
 int Pick(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 

@@ -142,7 +142,7 @@ TEST(Soak, TwentyThousandBoxesOfRandomPlayKeepTheBoardWhole) {
         if (actions < ms * kActionsPerMs) {
             ++actions;
             changed = true;
-            switch (percent(random) % 8) {
+            switch (std::uniform_int_distribution<int>(0, 7)(random)) {
             case 0: player.Post(); break;
             case 1: player.PostKey(); break;
             default: player.Act(); break;
