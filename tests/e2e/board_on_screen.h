@@ -1,5 +1,5 @@
 #pragma once
-// Where the play window's parts stand on a 1024 x 768 screen, and what the
+// Where the play window's controls stand on a 1024 x 768 screen, and what the
 // stored pictures look like there, for a test that reads the real screen.
 
 #include <QImage>
