@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libxcb1-dev
-          xvfb xdotool imagemagick x11-utils fonts-dejavu-core fonts-dejavu-extra python3)
+          xvfb xdotool imagemagick x11-utils x11-apps fonts-dejavu-core fonts-dejavu-extra python3)
 
 "$(dirname "${BASH_SOURCE[0]}")/install_packages.sh" "${packages[@]}"
 
