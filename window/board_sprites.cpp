@@ -67,6 +67,7 @@ void visual::MoveTemp(std::int16_t iY, std::int16_t iX) {
 }
 
 void visual::RemoveTemp() {
+    ++iFallingBoxHides;
     boxtemp1->hide();
     Yield();
 }

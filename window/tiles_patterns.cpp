@@ -31,8 +31,11 @@ void visual::PaintTemp(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::
         }
     }
     // No match leaves the picture and the tag as they were.
+    const std::uint32_t hidesBefore = iFallingBoxHides;
     MoveTemp(iY, iX);
-    boxtemp1->show();
+    // A drop or a tick taken in that yield may have landed the box and hidden
+    // it; no box falls then, so showing it would leave a stray box on the board.
+    if (iFallingBoxHides == hidesBefore) boxtemp1->show();
     Yield();
 }
 

@@ -157,5 +157,6 @@ private:
     QLabel* level = nullptr;
     QLabel* score = nullptr;
 
-    QObject* pressed = nullptr;  // the control a left button went down on, for its click
+    QObject* pressed = nullptr;
+    std::uint32_t iFallingBoxHides = 0;  // RemoveTemp calls so far, for PaintTemp's yield  // the control a left button went down on, for its click
 };

@@ -129,6 +129,38 @@ protected:
     }
 
     std::string ProgramDirectory() const { return directory.path().toStdString(); }
+
+    // Copies the built program and its sound files into the program directory.
+    bool InstallProgram() {
+        const QByteArray program = qgetenv("PEXARA_PROGRAM");
+        if (program.isEmpty()) return reason = "PEXARA_PROGRAM must name the built program (CTest sets it)", false;
+        if (!directory.isValid()) return reason = "no temporary program directory", false;
+        const QFileInfo built(QString::fromLocal8Bit(program));
+        if (!built.isExecutable()) return reason = built.filePath().toStdString() + " is not a program", false;
+        for (const char* name : {"pexara", "box.wav", "down.wav", "line.wav", "off.wav", "leavme.wav"}) {
+            const QString from = built.dir().filePath(QLatin1String(name));
+            if (!QFile::copy(from, directory.filePath(QLatin1String(name))))
+                return reason = "could not copy " + from.toStdString() + " into the program directory", false;
+        }
+        return true;
+    }
+
+    // Starts the server and the program in it, and waits for the play window.
+    bool StartGame() {
+        const QString noServer = display.Start(kScreenWidth, kScreenHeight);
+        if (!noServer.isEmpty()) return reason = noServer.toStdString(), false;
+        const QString noGame =
+            game.Start(directory.filePath(QStringLiteral("pexara")), {}, display.Environment(), directory.path());
+        if (!noGame.isEmpty()) return reason = noGame.toStdString(), false;
+        const QImage titleCorner = Picture(QStringLiteral("background")).copy(0, 0, 150, 150);
+        Sighting shown;
+        return WaitFor(
+            [&](const QImage& screen, std::string& what) {
+                what = "the play window is not at (192, 144)";
+                return Shows(screen, QPoint(192, 144), titleCorner) ? Seen::yes : Seen::notYet;
+            },
+            10s, shown);
+    }
 };
 
 // Everything but the holes shows the picture at `at`.
@@ -157,16 +189,7 @@ bool BlackAround(const QImage& screen, QRect inner, std::string* first) {
 }
 
 TEST_F(PlayerSession, FromTheSplashThroughAGameToTheExitThatSaves) {
-    const QByteArray program = qgetenv("PEXARA_PROGRAM");
-    ASSERT_FALSE(program.isEmpty()) << "PEXARA_PROGRAM must name the built program (CTest sets it)";
-    ASSERT_TRUE(directory.isValid());
-    const QFileInfo built(QString::fromLocal8Bit(program));
-    ASSERT_TRUE(built.isExecutable()) << built.filePath().toStdString() << " is not a program";
-    for (const char* name : {"pexara", "box.wav", "down.wav", "line.wav", "off.wav", "leavme.wav"}) {
-        const QString from = built.dir().filePath(QLatin1String(name));
-        ASSERT_TRUE(QFile::copy(from, directory.filePath(QLatin1String(name))))
-            << "could not copy " << from.toStdString() << " into the program directory";
-    }
+    ASSERT_TRUE(InstallProgram()) << reason;
     {
         QFile hiScore(directory.filePath(QStringLiteral("HI.SCO")));
         ASSERT_TRUE(hiScore.open(QIODevice::WriteOnly));
@@ -415,6 +438,34 @@ TEST_F(PlayerSession, FromTheSplashThroughAGameToTheExitThatSaves) {
     ASSERT_TRUE(hiScore.open(QIODevice::ReadOnly));
     const std::string saved = hiScore.readAll().toStdString();
     EXPECT_TRUE(saved == " 850\r\n" || saved == " 850 \r\n") << "HI.SCO holds " << ::testing::PrintToString(saved);
+}
+
+TEST_F(PlayerSession, BothWindowsStayOutOfTheTaskBar) {
+    ASSERT_TRUE(InstallProgram()) << reason;
+    ASSERT_TRUE(StartGame()) << reason;
+    QString why;
+    const QStringList windows =
+        QString::fromLocal8Bit(display.Xdotool({"search", "--onlyvisible", "--class", "pexara"}, why))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    ASSERT_EQ(windows.size(), 2) << "the backdrop and the play window";
+    for (const QString& id : windows) {
+        const QString state = QString::fromLocal8Bit(
+            RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")},
+                    display.Environment(), why));
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        EXPECT_TRUE(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) << state.toStdString();
+    }
+}
+
+TEST_F(PlayerSession, TheDisplayGoingAwayEndsTheProgramWithoutACrash) {
+    ASSERT_TRUE(InstallProgram()) << reason;
+    ASSERT_TRUE(StartGame()) << reason;
+    display.Stop();
+    ASSERT_TRUE(game.WaitForEnd(10000)) << "the program went on without its display";
+    EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit) << "it crashed";
+    EXPECT_EQ(game.Process().exitCode(), 1);
+    EXPECT_FALSE(QFile::exists(directory.filePath(QStringLiteral("HI.SCO.new"))));
 }
 
 }  // namespace

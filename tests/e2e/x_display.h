@@ -25,6 +25,8 @@ public:
     // Starts Xvfb with one screen of size x 24 bits; returns an empty string,
     // or why there is no server.
     QString Start(int width, int height);
+    // Ends the server, as if the display went away under its programs.
+    void Stop() { server.End(); }
     // The display, ":N".
     const QString& Name() const { return name; }
     // This environment with DISPLAY set to the private server and no platform

@@ -144,6 +144,33 @@ TEST_F(Tiles, PaintTempYieldsWithTheNewPatternBeforeShowingItThenAgainShown) {
     EXPECT_EQ(seen, (Names{"11 hidden at (1, 1)", "11 shown at (1, 1)"}));
 }
 
+TEST_F(Tiles, ABoxLandedInsideATurnsYieldStaysHidden) {
+    // A right press on the bare board, taken inside the turn's first yield,
+    // drops the box onto the stack, and the landing makes a line.
+    ShowWindow();
+    Falling(6, 4, 3, 1, 3, 1);
+    game.iBoxUp[1][2] = game.iBoxDown[1][2] = game.iBoxLeft[1][2] = game.iBoxRight[1][2] = 1;
+    game.iBoxUp[1][3] = game.iBoxDown[1][3] = game.iBoxLeft[1][3] = game.iBoxRight[1][3] = 1;
+    game.iBoxUp[1][4] = game.iBoxDown[1][4] = game.iBoxLeft[1][4] = game.iBoxRight[1][4] = 1;
+    for (int iX : {2, 3}) {
+        game.iBoxUp[2][iX] = 3;
+        game.iBoxDown[2][iX] = game.iBoxLeft[2][iX] = game.iBoxRight[2][iX] = 1;
+    }
+    YieldProbe probe;
+    bool dropped = false;
+    probe.watcher = [&] {
+        if (dropped) return;
+        dropped = true;
+        game.DownMousePressed();
+    };
+    probe.Arm();
+    game.RotateKeyPressed();  // upper and left pipes turn to upper and right
+    probe.Disarm();
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(game.iState, 4);  // landed on (2, 4), the upper pipes of row 2 struck
+    EXPECT_TRUE(window.Boxtemp1()->isHidden()) << "a stray falling box over the board";
+}
+
 TEST_F(Tiles, SaveTempWithNoPatternYetKeepsTheQuartersPicturesAndShowsThem) {
     window.PaintChange(2, 2, 3, 3, 1, 1);
     window.Remove(2, 2);
