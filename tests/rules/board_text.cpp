@@ -46,6 +46,17 @@ std::vector<std::string> BoardText(const logic& game) {
     return rows;
 }
 
+void SetFalling(logic& game, std::int16_t iY, std::int16_t iX, const std::string& sides) {
+    if (sides.size() != 4) throw std::invalid_argument("a box has four sides: " + sides);
+    game.iState = 2;
+    game.iTempY = iY;
+    game.iTempX = iX;
+    game.iTempUp = static_cast<std::int16_t>(sides[0] - '0');
+    game.iTempDown = static_cast<std::int16_t>(sides[1] - '0');
+    game.iTempLeft = static_cast<std::int16_t>(sides[2] - '0');
+    game.iTempRight = static_cast<std::int16_t>(sides[3] - '0');
+}
+
 bool CellsWhole(const logic& game) {
     for (int iY = 0; iY <= 10; ++iY) {
         for (int iX = 0; iX <= 7; ++iX) {

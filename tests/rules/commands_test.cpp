@@ -21,13 +21,7 @@ struct Commands : ::testing::Test {
     void Falling(std::int16_t iY, std::int16_t iX, const Rows& board = {}) {
         game.StartPressed();
         SetBoard(game, board);
-        game.iState = 2;
-        game.iTempY = iY;
-        game.iTempX = iX;
-        game.iTempUp = 3;
-        game.iTempDown = 1;
-        game.iTempLeft = 3;
-        game.iTempRight = 1;
+        SetFalling(game, iY, iX, "3131");
         window.TakeCalls();
     }
 };

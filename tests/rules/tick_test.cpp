@@ -21,22 +21,15 @@ struct Tick : ::testing::Test {
     logic game{window, window};
 
     // A game in progress with the falling box at (iY, iX).
-    void Falling(std::int16_t iY, std::int16_t iX, std::int16_t up, std::int16_t down, std::int16_t left,
-                 std::int16_t right) {
+    void Falling(std::int16_t iY, std::int16_t iX, const std::string& sides) {
         game.StartPressed();
-        game.iState = 2;
-        game.iTempY = iY;
-        game.iTempX = iX;
-        game.iTempUp = up;
-        game.iTempDown = down;
-        game.iTempLeft = left;
-        game.iTempRight = right;
+        SetFalling(game, iY, iX, sides);
         window.TakeCalls();
     }
 };
 
 TEST_F(Tick, WorkedLineFromMarkToRemoval) {
-    Falling(2, 3, 3, 3, 1, 1);
+    Falling(2, 3, "3311");
     SetBoard(game, {"3311 3311 . . . . ."});
 
     game.Timer();
@@ -83,7 +76,7 @@ TEST_F(Tick, WorkedLineFromMarkToRemoval) {
 }
 
 TEST_F(Tick, PausedTickDoesNothingAtAll) {
-    Falling(5, 2, 3, 1, 3, 1);
+    Falling(5, 2, "3131");
     SetBoard(game, {"2311 2311 2311 . . . ."});
     game.iState = 4;
     game.lScore = 500;
@@ -158,13 +151,13 @@ TEST_F(Tick, DrawRejectsBoxesWithFewerThanTwoPipes) {
 }
 
 TEST_F(Tick, FallPlaysDownUntilTheStepOntoItsRestingPlace) {
-    Falling(4, 2, 3, 1, 1, 3);
+    Falling(4, 2, "3113");
     SetBoard(game, {". 1133 . . . . ."});
     game.Timer();
     game.Timer();
     EXPECT_EQ(window.TakeCalls(), (Calls{"MoveTemp(3,2)", "Cue(down.wav)", "MoveTemp(2,2)", "Cue(box.wav)"}));
 
-    Falling(2, 6, 3, 1, 1, 3);
+    Falling(2, 6, "3113");
     game.Timer();
     EXPECT_EQ(window.TakeCalls(), (Calls{"MoveTemp(1,6)", "Cue(box.wav)"}));
     window.NextBox(1, 1, 3, 3);
@@ -174,7 +167,7 @@ TEST_F(Tick, FallPlaysDownUntilTheStepOntoItsRestingPlace) {
 }
 
 TEST_F(Tick, HighScoreRaisedAtTheEndOfEveryRunAndHeldTo16Bits) {
-    Falling(3, 1, 3, 3, 1, 1);
+    Falling(3, 1, "3311");
     game.iHiScore = 100;
     game.lScore = 100;
     game.Timer();
@@ -196,7 +189,7 @@ TEST_F(Tick, HighScoreRaisedAtTheEndOfEveryRunAndHeldTo16Bits) {
 }
 
 TEST_F(Tick, NoTickRunsInsideAnotherButItsOwnNestedRuns) {
-    Falling(1, 3, 3, 3, 1, 1);
+    Falling(1, 3, "3311");
     std::vector<bool> running;
     window.RunInside("visual.SaveTemp", 1, [&] { running.push_back(game.TickRunning()); });
     window.RunInside("Yield", 1, [&] { running.push_back(game.TickRunning()); });
@@ -229,7 +222,7 @@ TEST_F(Tick, NewGameInsideAYieldStopsTheInterruptedTick) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Falling(1, 7, 3, 3, 1, 1);
+        Falling(1, 7, "3311");
         SetBoard(game, c.board);
         game.iState = c.state;
         game.iCount = c.count;
