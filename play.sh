@@ -3,7 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-if [ -x build/pexara ]; then
-    exec build/pexara
-fi
-echo "Pexara is built, but the game cannot start yet: its window is not written."
+exec build/pexara
