@@ -6,16 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QWindow>
 #include <chrono>
 #include <string>
 
 #include "boards.h"
-#include "globals.h"
-#include "logic.h"
+#include "shown_game.h"
 #include "recording_window.h"
-#include "visual.h"
 
 namespace {
 
@@ -35,17 +31,12 @@ void TimeTicks(benchmark::State& state, logic& game, PlayWindow& window, Service
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreen();
     QApplication application(argc, argv);
-    // The game's own sound files, beside the program as beside build/pexara.
-    Startup::sPath = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-
-    visual window(QSize(1024, 768));
-    logic game(window, window);
-    window.SetLogic(game);
-    window.Init();
-    window.Show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
+    FindSoundsBesideTheProgram();
+    ShownGame shown;
+    visual& window = shown.window;
+    logic& game = shown.game;
 
     RecordingWindow recorder;
     logic recorded(recorder, recorder);

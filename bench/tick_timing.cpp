@@ -8,9 +8,7 @@
 // before the tick it starts; one that comes inside a running tick's yield
 // starts no tick, and is counted as a timeout only.
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
-#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +16,7 @@
 #include <vector>
 
 #include "boards.h"
-#include "globals.h"
-#include "logic.h"
-#include "visual.h"
+#include "shown_game.h"
 
 namespace {
 
@@ -56,16 +52,12 @@ int main(int argc, char** argv) {
     const bool floor = std::strcmp(argv[1], "floor") == 0;
     const double amount = std::atof(argv[2]);
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreen();
     QApplication application(argc, argv);
-    Startup::sPath = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-
-    visual window(QSize(1024, 768));
-    logic game(window, window);
-    window.SetLogic(game);
-    window.Init();
-    window.Show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
+    FindSoundsBesideTheProgram();
+    ShownGame shown;
+    visual& window = shown.window;
+    logic& game = shown.game;
 
     const int interval = floor ? 4 : 333;
     long games = 0;
