@@ -112,7 +112,7 @@ void logic::NewBox() {
         ClearBoxes();
         visual().SetTimer1Enabled(false);
         services().Yield();
-        if (iGames != game) return;  // a new game began meanwhile: leave it alone
+        if (NewGameSince(game)) return;  // a new game began meanwhile: leave it alone
         visual().SetGameOverVisible(true);
         visual().SetCenterEnabled(false);
         return;
@@ -132,13 +132,13 @@ void logic::NewBox() {
         // The column is full up to the entry: the box lands as it enters.
         services().PlayCue("box.wav", false);
         services().Yield();
-        if (iGames != game) return;
+        if (NewGameSince(game)) return;
         visual().PaintTemp(iTempY, iTempX, iTempUp, iTempDown, iTempLeft, iTempRight);
-        if (iGames != game) return;
+        if (NewGameSince(game)) return;
         SaveTemp();
-        if (iGames != game) return;
+        if (NewGameSince(game)) return;
         visual().RemoveTemp();
-        if (iGames != game) return;
+        if (NewGameSince(game)) return;
         iState = 3;  // the search comes at the next tick
         return;
     }
@@ -150,16 +150,16 @@ void logic::FallOrLand() {
     const std::uint32_t game = iGames;
     if (Resting()) {
         SaveTemp();
-        if (iGames != game) return;
+        if (NewGameSince(game)) return;
         visual().RemoveTemp();
-        if (iGames != game) return;
+        if (NewGameSince(game)) return;
         iState = 3;
         Timer();
         return;
     }
     --iTempY;
     visual().MoveTemp(iTempY, iTempX);
-    if (iGames != game) return;
+    if (NewGameSince(game)) return;
     services().PlayCue(Resting() ? "box.wav" : "down.wav", false);
 }
 
@@ -170,7 +170,7 @@ void logic::PaintCell(std::int16_t iY, std::int16_t iX) {
 void logic::Mark(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr, std::uint32_t game) {
     grid[iY][iX] = 2;
     PaintCell(iY, iX);
-    if (iGames != game) return;
+    if (NewGameSince(game)) return;
     visual().PaintQuelmCorr(iY, iX, iNr);
 }
 
@@ -181,13 +181,13 @@ bool logic::CheckLine(SideGrid& grid, std::int16_t iNr, std::int16_t aY, std::in
     const std::int16_t cY = bY + dY, cX = bX + dX;
     if (grid[aY][aX] == 3 && grid[bY][bX] == 3 && grid[cY][cX] == 3) {
         Mark(grid, aY, aX, iNr, game);
-        if (iGames != game) return true;
+        if (NewGameSince(game)) return true;
         Mark(grid, bY, bX, iNr, game);
-        if (iGames != game) return true;
+        if (NewGameSince(game)) return true;
         grid[cY][cX] = 2;
         services().PlayCue("line.wav", false);
         PaintCell(cY, cX);
-        if (iGames != game) return true;
+        if (NewGameSince(game)) return true;
         visual().PaintQuelmCorr(cY, cX, iNr);
         return true;
     }
@@ -205,15 +205,15 @@ void logic::SearchLines() {
         for (std::int16_t iX = 1; iX <= 7; ++iX) {
             if (iX <= 5) {
                 marked |= CheckLine(iBoxUp, 3, iY, iX, 0, 1, game);
-                if (iGames != game) return;
+                if (NewGameSince(game)) return;
                 marked |= CheckLine(iBoxDown, 4, iY, iX, 0, 1, game);
-                if (iGames != game) return;
+                if (NewGameSince(game)) return;
             }
             if (iY >= 3) {
                 marked |= CheckLine(iBoxLeft, 1, iY, iX, -1, 0, game);
-                if (iGames != game) return;
+                if (NewGameSince(game)) return;
                 marked |= CheckLine(iBoxRight, 2, iY, iX, -1, 0, game);
-                if (iGames != game) return;
+                if (NewGameSince(game)) return;
             }
         }
     }
@@ -233,9 +233,9 @@ bool logic::BurnPipe(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int1
     grid[iY][iX] = 1;
     if (scoreFirst) AddScore(10);
     PaintCell(iY, iX);
-    if (iGames != game) return false;
+    if (NewGameSince(game)) return false;
     visual().ClearQuelmCorr(iY, iX, iNr);
-    if (iGames != game) return false;
+    if (NewGameSince(game)) return false;
     if (!scoreFirst) AddScore(10);
     return true;
 }
@@ -244,7 +244,7 @@ void logic::Burn() {
     const std::uint32_t game = iGames;
     bool burned = false;
     services().Yield();
-    if (iGames != game) return;
+    if (NewGameSince(game)) return;
     struct Pipe { SideGrid* grid; std::int16_t iNr; bool scoreFirst; };
     const Pipe pipes[] = {{&iBoxUp, 3, false}, {&iBoxDown, 4, false}, {&iBoxLeft, 1, true}, {&iBoxRight, 2, true}};
     for (std::int16_t iY = 10; iY >= 1; --iY) {
@@ -266,7 +266,7 @@ void logic::RaiseLevel() {
     visual().SetCenterPicture(PictureOfLevel(iLevel));
     const std::uint32_t game = iGames;
     services().Yield();
-    if (iGames != game) return;
+    if (NewGameSince(game)) return;
     visual().ClearBugQuelms();
     visual().SetLevelCaption(Caption(iLevel));
     // Ten per cent shorter, to the nearest millisecond, a half to the even
@@ -283,11 +283,11 @@ void logic::VanishAndClose() {
             if (iBoxUp[iY][iX] == 1 && iBoxDown[iY][iX] == 1 && iBoxLeft[iY][iX] == 1 &&
                 iBoxRight[iY][iX] == 1) {
                 Remove(iY, iX);
-                if (iGames != game) return;
+                if (NewGameSince(game)) return;
                 ++iCount;
                 if (iCount == kBoxesPerLevel) {
                     RaiseLevel();
-                    if (iGames != game) return;
+                    if (NewGameSince(game)) return;
                 }
                 AddScore(100);
                 vanished = true;
@@ -306,9 +306,9 @@ void logic::VanishAndClose() {
             iBoxLeft[iY][iX] = iBoxLeft[j][iX];
             iBoxRight[iY][iX] = iBoxRight[j][iX];
             Remove(j, iX);
-            if (iGames != game) return;
+            if (NewGameSince(game)) return;
             PaintCell(iY, iX);
-            if (iGames != game) return;
+            if (NewGameSince(game)) return;
             services().PlayCue("box.wav", false);
         }
     }

@@ -84,6 +84,8 @@ private:
     void Mark(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr, std::uint32_t game);
     void PaintCell(std::int16_t iY, std::int16_t iX);
     void AddScore(std::int32_t points);
+    // A yield let a start command in: the interrupted step must stop.
+    bool NewGameSince(std::uint32_t game) const { return iGames != game; }
     bool Taken(std::int16_t iY, std::int16_t iX) const { return iBoxUp[iY][iX] != 0; }
     bool Resting() const { return iTempY == 1 || Taken(iTempY - 1, iTempX); }
     void RestartTickTimer();

@@ -22,7 +22,7 @@ void logic::splashDone() {
     services().Yield();  // the play window draws; input on it may run here
     // A game started during the yield keeps its tick: no new game is ever
     // undone by the code it interrupted.
-    if (iGames == game) visual().SetTimer1Enabled(false);
+    if (!NewGameSince(game)) visual().SetTimer1Enabled(false);
 
     const std::string path = HighScorePath();
     if (const auto read = HighScoreFile::Read(path)) {

@@ -48,13 +48,19 @@ std::vector<std::string> BoardText(const logic& game) {
 
 void SetFalling(logic& game, std::int16_t iY, std::int16_t iX, const std::string& sides) {
     if (sides.size() != 4) throw std::invalid_argument("a box has four sides: " + sides);
+    const auto code = [&](int i) { return static_cast<std::int16_t>(sides[i] - '0'); };
+    SetFalling(game, iY, iX, code(0), code(1), code(2), code(3));
+}
+
+void SetFalling(logic& game, std::int16_t iY, std::int16_t iX, std::int16_t up, std::int16_t down,
+                std::int16_t left, std::int16_t right) {
     game.iState = 2;
     game.iTempY = iY;
     game.iTempX = iX;
-    game.iTempUp = static_cast<std::int16_t>(sides[0] - '0');
-    game.iTempDown = static_cast<std::int16_t>(sides[1] - '0');
-    game.iTempLeft = static_cast<std::int16_t>(sides[2] - '0');
-    game.iTempRight = static_cast<std::int16_t>(sides[3] - '0');
+    game.iTempUp = up;
+    game.iTempDown = down;
+    game.iTempLeft = left;
+    game.iTempRight = right;
 }
 
 bool CellsWhole(const logic& game) {

@@ -82,7 +82,7 @@ TEST_F(Commands, TurnIsAQuarterClockwiseAndFourBringItBack) {
                 for (int left : {1, 3}) {
                     if (up + right + down + left < 8) continue;  // fewer than two pipes
                     Falling(6, 7, {". . . . . . 1111"});  // against the wall, on a stack
-                    game.iTempUp = up, game.iTempRight = right, game.iTempDown = down, game.iTempLeft = left;
+                    SetFalling(game, 6, 7, up, down, left, right);
                     const int first = Pattern(game);
                     SCOPED_TRACE(first);
                     game.RotateKeyPressed();

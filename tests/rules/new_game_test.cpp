@@ -77,13 +77,7 @@ TEST_F(NewGame, RemoveFreesTheCellBeforeItsYield) {
 }
 
 TEST_F(NewGame, SaveTempStoresTheBoxBeforeItsYieldAndLeavesTheState) {
-    game.iState = 2;
-    game.iTempY = 3;
-    game.iTempX = 6;
-    game.iTempUp = 3;
-    game.iTempDown = 1;
-    game.iTempLeft = 3;
-    game.iTempRight = 1;
+    SetFalling(game, 3, 6, "3131");
     std::string cellDuringYield;
     window.RunInside("visual.SaveTemp", 1, [&] { cellDuringYield = BoardText(game)[10 - 3]; });
     game.SaveTemp();

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "black.h"
+#include "board_text.h"
 #include "forms.h"
 #include "logic.h"
 #include "play_window.h"
@@ -110,13 +111,7 @@ TEST_F(StartUp, AnExitInsideATickWritesTheFileAndEndsTheTickThere) {
     game.StartPressed();
     // A box resting on the floor: the tick lands it (visual.SaveTemp, which
     // yields), then hides the falling box and searches for lines.
-    game.iState = 2;
-    game.iTempY = 1;
-    game.iTempX = 4;
-    game.iTempUp = 3;
-    game.iTempDown = 3;
-    game.iTempLeft = 1;
-    game.iTempRight = 1;
+    SetFalling(game, 1, 4, "3311");
     game.iHiScore = 1234;
 
     EXPECT_EXIT(

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "board_text.h"
 #include "globals.h"
 #include "startup_calls.h"
 
@@ -57,13 +58,7 @@ void WindowTest::Falling(std::int16_t iY, std::int16_t iX, std::int16_t up, std:
                          std::int16_t right) {
     game.StartPressed();
     window.Timer1.setInterval(24 * 3600 * 1000);
-    game.iState = 2;
-    game.iTempY = iY;
-    game.iTempX = iX;
-    game.iTempUp = up;
-    game.iTempDown = down;
-    game.iTempLeft = left;
-    game.iTempRight = right;
+    SetFalling(game, iY, iX, up, down, left, right);
     window.PaintTemp(iY, iX, up, down, left, right);
 }
 
