@@ -120,17 +120,20 @@ bool Replace(const std::string& target, const struct stat* old, const std::strin
 // The old file rewritten where it lies: the line over its first bytes, then
 // cut to the line. Overwriting blocks the file already has needs no free
 // space, and a write cut short still leaves the new number ahead of the rest.
-std::string InPlace(const std::string& path, const std::string& line) {
+// A file that did not exist before is made, and removed again if the line
+// does not get into it.
+std::string InPlace(const std::string& path, const std::string& line, bool made) {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (file.get() < 0) return Why();
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return Why();
     if (!S_ISREG(info.st_mode)) return kNotRegular;
     if (!WriteAllAt(file.get(), line) || ::ftruncate(file.get(), static_cast<off_t>(line.size())) != 0 ||
-        ::fsync(file.get()) != 0) {
-        return Why();
+        ::fsync(file.get()) != 0 || !file.Close()) {
+        const std::string why = Why();
+        if (made) ::unlink(RealTarget(path).c_str());
+        return why;
     }
-    if (!file.Close()) return Why();
     return {};
 }
 
@@ -223,7 +226,7 @@ std::string Write(const std::string& path, std::int16_t n) {
     if (exists && !S_ISREG(old.st_mode)) return kNotRegular;
     // A second hard link would keep the old value if the name got a new file.
     if ((!exists || old.st_nlink == 1) && Replace(RealTarget(path), exists ? &old : nullptr, line)) return {};
-    return InPlace(path, line);
+    return InPlace(path, line, !exists);
 }
 
 }  // namespace HighScoreFile

@@ -3,14 +3,19 @@
 // never costs the old file. Against real files, owners and modes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -356,7 +361,13 @@ TEST_F(HighScoreFileOnDisk, WhatIsNotARegularFileIsNeitherWaitedOnNorWritten) {
              return ::open(t.path.c_str(), O_RDONLY | O_NONBLOCK);
          },
          S_IFIFO},
-        {"a symlink to a device", [](Folders& t) { return ::symlink("/dev/null", t.path.c_str()), -1; },
+        {"a symlink to a device",
+         [](Folders& t) {
+             // Under root a node of our own, so a faulty write could replace nothing of the machine's.
+             const std::string device = RunningAsRoot() ? t.elsewhere.path + "/null" : "/dev/null";
+             if (RunningAsRoot()) ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3));
+             return ::symlink(device.c_str(), t.path.c_str()), -1;
+         },
          S_IFCHR},
         {"a socket", [](Folders& t) { return MakeSocket(t.path); }, S_IFSOCK},
     };
@@ -394,6 +405,79 @@ TEST_F(HighScoreFileOnDisk, AFileThePlayerMayNotWriteInAReadOnlyFolderSaysWhyAnd
     EXPECT_EQ(write.text, "Permission denied");
     EXPECT_EQ(Contents(path), " 850 \r\n");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"HI.SCO"});
+}
+
+}  // namespace
+
+namespace {
+
+// A full disk, as a small file system of its own: a tmpfs mounted in a
+// mount namespace private to a child, so nothing of it reaches the machine.
+struct FullDiskCase {
+    const char* name;
+    const char* options;  // the tmpfs's size and inode count
+    bool oldFile;         // HI.SCO holds " 850 " before the disk fills
+    bool fillBlocks;      // the last block taken (else the last inode)
+    std::string result;   // what the write says
+    std::string after;    // HI.SCO afterwards ("-" for no file)
+};
+
+// Fills the file system at folder and writes 32767; reports what the write
+// said, what HI.SCO then holds and the names beside it, or why it could not.
+std::string WriteOnAFullDisk(const std::string& folder, const FullDiskCase& c) {
+    if (::unshare(CLONE_NEWNS) != 0) return std::string("skip: no mount namespace: ") + std::strerror(errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: mounts not private: ") + std::strerror(errno);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, c.options) != 0)
+        return std::string("skip: no tmpfs: ") + std::strerror(errno);
+    const std::string path = folder + "/HI.SCO";
+    if (c.oldFile) Put(path, " 850 \r\n");
+    if (c.fillBlocks) {
+        const int filler = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string block(4096, 'x');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        while (::write(filler, "x", 1) > 0) {
+        }
+        ::close(filler);
+    } else {
+        for (int i = 0;; ++i) {
+            const int fd = ::open((folder + "/f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0644);
+            if (fd < 0) break;
+            ::close(fd);
+        }
+    }
+    const int probe = ::open((folder + "/probe").c_str(), O_WRONLY | O_CREAT, 0644);
+    const bool full = probe < 0 || ::write(probe, "x", 1) < 0;
+    if (probe >= 0) ::close(probe), ::unlink((folder + "/probe").c_str());
+    if (!full) return "skip: the file system did not fill";
+    const std::string said = HighScoreFile::Write(path, 32767);
+    struct stat info {};
+    const std::string after = ::stat(path.c_str(), &info) == 0 ? Contents(path) : "-";
+    std::string others;
+    for (const std::string& name : TempDir::Names(folder)) {
+        if (name.rfind("HI.SCO", 0) == 0 && name != "HI.SCO") others += " " + name;
+    }
+    return said + "|" + after + "|" + others;
+}
+
+TEST(HighScoreFullDisk, ALineLandsInPlaceWhereNoNewFileFits) {
+    if (!RunningAsRoot()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const FullDiskCase cases[] = {
+        {"no free block: the new file is made but its line finds no room", "size=64k,nr_inodes=100", true, true, "",
+         " 32767 \r\n"},
+        {"no free inode: no new file can be made", "size=1m,nr_inodes=20", true, false, "", " 32767 \r\n"},
+        {"no free block and no HI.SCO yet: the failure says why, no file is left", "size=64k,nr_inodes=100", false,
+         true, "No space left on device", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir mountPoint;
+        const ChildOutcome outcome = InChild([&] { return WriteOnAFullDisk(mountPoint.path, c); }, false, 30);
+        ASSERT_TRUE(outcome.finished) << outcome.text;
+        if (outcome.text.rfind("skip: ", 0) == 0) GTEST_SKIP() << outcome.text.substr(6);
+        EXPECT_EQ(outcome.text, c.result + "|" + c.after + "|") << "what the write said | HI.SCO | names left beside";
+    }
 }
 
 }  // namespace
