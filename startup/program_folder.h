@@ -12,4 +12,10 @@ namespace ProgramFolder {
 // Empty, with why set to one short reason, when it cannot be found.
 std::optional<std::string> Find(std::string& why, const std::string& self = "/proc/self/exe");
 
+// A name for the file at path that survives a trip through text, for
+// libraries that take file names as UTF-8 (Qt): path itself when it is
+// valid UTF-8, else the same file reached through a descriptor held open on
+// its folder for the rest of the run ("/proc/self/fd/7/box.wav").
+std::string TextSafe(const std::string& path);
+
 }  // namespace ProgramFolder
