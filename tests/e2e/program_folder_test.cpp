@@ -13,8 +13,13 @@
 #include <set>
 #include <thread>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,6 +171,64 @@ TEST(ProgramFolderNotText, TheProgramReadsWritesAndFindsItsFilesThere) {
     EXPECT_EQ(names, (std::set<std::string>{"HI.SCO", "pexara", "box.wav", "down.wav", "line.wav", "off.wav",
                                             "leavme.wav"}));
     std::filesystem::remove_all(root);
+}
+
+// Without /proc the program cannot learn its folder: it says so in one line
+// and ends before it touches any file, HI.SCO above all.
+TEST(ProgramFolderNotText, AFolderThatCannotBeFoundEndsTheProgramFirst) {
+    const QByteArray built = qgetenv("PEXARA_PROGRAM");
+    ASSERT_FALSE(built.isEmpty()) << "PEXARA_PROGRAM must name the built program (CTest sets it)";
+    char pattern[] = "/tmp/pexara-noproc-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    std::filesystem::copy_file(built.toStdString(), folder + "/pexara");
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(told[0]);
+        ::dup2(told[1], 2);
+        // /proc hidden in a mount namespace of the child's own; nothing leaks out.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0) {
+            std::fprintf(stderr, "skip: cannot hide /proc: %s\n", std::strerror(errno));
+            ::_exit(99);
+        }
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::chdir(folder.c_str());
+        ::alarm(20);  // kept across exec: a program that went on would be ended
+        const std::string program = folder + "/pexara";
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(told[1]);
+    std::string said;
+    char piece[512];
+    for (ssize_t n; (n = ::read(told[0], piece, sizeof piece)) > 0;) said.append(piece, static_cast<std::size_t>(n));
+    ::close(told[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 99) {
+        std::filesystem::remove_all(folder);
+        GTEST_SKIP() << said;
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    std::vector<std::string> ours;
+    for (std::size_t at = 0; at < said.size();) {
+        std::size_t end = said.find('\n', at);
+        if (end == std::string::npos) end = said.size();
+        if (said.compare(at, 6, "Pexara") == 0) ours.push_back(said.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(ours.size(), 1u) << said;
+    std::cout << "the program said: " << ours[0] << "\n";
+    EXPECT_NE(ours[0].find("cannot find the folder"), std::string::npos) << ours[0];
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"pexara"}) << "no file is made in the program's folder";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
