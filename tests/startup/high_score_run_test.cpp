@@ -3,8 +3,11 @@
 // start-up and after the exit, and what the player is told.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +135,42 @@ TEST_F(StartUp, ExitWritesTheHighScoreTheRunReached) {
     EXPECT_EQ(Contents(HiSco()), " 850 \r\n") << "nothing is written before the exit";
     EXPECT_EXIT(game.ExitPressed(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(Contents(HiSco()), " 1200 \r\n");
+}
+
+// An installed game: a folder the player may not write, holding a score file
+// the player may. The exit, run as an ordinary player (under root: nobody),
+// saves the high score there.
+TEST_F(StartUp, ExitSavesIntoAFolderThePlayerMayNotWrite) {
+    constexpr uid_t kNobody = 65534;
+    Put(HiSco(), " 850 \r\n");
+    ::chmod(HiSco().c_str(), 0644);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(HiSco().c_str(), kNobody, kNobody), 0);
+        ::chmod(std::getenv("PEXARA_TEST_ROOT"), 0755);  // the player may pass through
+    }
+    logic& game = BringUp();
+    EndSplash();
+    game.iHiScore = 900;
+    ASSERT_EQ(::chmod(dir.path.c_str(), 0555), 0);
+    EXPECT_EXIT(
+        {
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+                std::fprintf(stderr, "could not become an ordinary user\n");
+                std::_Exit(2);
+            }
+            game.ExitPressed();
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::chmod(dir.path.c_str(), 0755);
+    EXPECT_EQ(Contents(HiSco()), " 900 \r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"HI.SCO"});
+    struct stat info {};
+    ASSERT_EQ(::stat(HiSco().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    if (root) {
+        EXPECT_EQ(info.st_uid, kNobody) << "the player's file stays the player's";
+    }
 }
 
 // The exit writes the file first, then closes the help panel, then ends.
