@@ -224,8 +224,11 @@ std::string Write(const std::string& path, std::int16_t n) {
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return Why();
     if (exists && !S_ISREG(old.st_mode)) return kNotRegular;
-    // A second hard link would keep the old value if the name got a new file.
-    if ((!exists || old.st_nlink == 1) && Replace(RealTarget(path), exists ? &old : nullptr, line)) return {};
+    // A file the player may not write stays unwritten, as it would in place;
+    // a second hard link would keep the old value if the name got a new file.
+    const bool mayWrite = !exists || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    if (mayWrite && (!exists || old.st_nlink == 1) && Replace(RealTarget(path), exists ? &old : nullptr, line))
+        return {};
     return InPlace(path, line, !exists);
 }
 

@@ -49,8 +49,9 @@ std::optional<std::int16_t> Read(const std::string& path);
 // disk and renamed over it, so a crash leaves the old value or the new one
 // whole. Where that cannot be done (no write access to the folder, no
 // space, a read-only mount, an owner we cannot give, more than one hard
-// link) the old file is rewritten in place instead. Never leaves a new file
-// behind, and never writes to anything but a regular file. Returns an empty
+// link) the old file is rewritten in place instead. A file the caller may
+// not write is not replaced either. Never leaves a new file behind, and
+// never writes to anything but a regular file. Returns an empty
 // string on success, else why it failed ("Permission denied").
 std::string Write(const std::string& path, std::int16_t n);
 

@@ -396,15 +396,36 @@ TEST_F(HighScoreFileOnDisk, WhatIsNotARegularFileIsNeitherWaitedOnNorWritten) {
     }
 }
 
-TEST_F(HighScoreFileOnDisk, AFileThePlayerMayNotWriteInAReadOnlyFolderSaysWhyAndStays) {
-    PutAs(path, " 850 \r\n", RunningAsRoot() ? 0644 : 0444);  // root's file is out of the ordinary user's reach
-    ::chmod(dir.path.c_str(), 0555);
-    const ChildOutcome write = InChild([&] { return HighScoreFile::Write(path, 7); }, true);
-    ::chmod(dir.path.c_str(), 0755);
-    ASSERT_TRUE(write.finished) << write.text;
-    EXPECT_EQ(write.text, "Permission denied");
-    EXPECT_EQ(Contents(path), " 850 \r\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"HI.SCO"});
+// Where the player may not write the file, the save fails as the write in
+// place would, says why, and costs nothing: a read-only file is not swapped
+// for a new one just because its folder happens to be writable.
+TEST_F(HighScoreFileOnDisk, AFileThePlayerMayNotWriteSaysWhyAndStays) {
+    const struct {
+        const char* name;
+        bool folderWritable;
+    } cases[] = {
+        {"another user's file in a read-only folder", false},
+        {"a read-only file in the player's own folder", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders t;
+        if (c.folderWritable) {
+            t.PutAs(t.path, " 850 \r\n", 0444, true);
+            GiveToOrdinaryUser(t.dir.path);
+        } else {
+            // Root's file is out of the ordinary user's reach; our own, only when read-only.
+            t.PutAs(t.path, " 850 \r\n", RunningAsRoot() ? 0644 : 0444);
+            ::chmod(t.dir.path.c_str(), 0555);
+        }
+        const ChildOutcome write = InChild([&] { return HighScoreFile::Write(t.path, 7); }, true);
+        ::chmod(t.dir.path.c_str(), 0755);
+        ASSERT_TRUE(write.finished) << write.text;
+        EXPECT_EQ(write.text, "Permission denied");
+        EXPECT_EQ(Contents(t.path), " 850 \r\n");
+        EXPECT_EQ(ModeOf(t.path), c.folderWritable ? 0444u : (RunningAsRoot() ? 0644u : 0444u));
+        EXPECT_EQ(t.dir.Names(), std::vector<std::string>{"HI.SCO"});
+    }
 }
 
 }  // namespace
