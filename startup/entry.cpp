@@ -1,11 +1,13 @@
 #include "entry.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "globals.h"
 #include "logic.h"
+#include "program_folder.h"
 
 namespace Startup {
 
@@ -18,9 +20,18 @@ void Main(const ScreenMetric& metric, const BoxRunner& run, PlayFormLoader load)
     }
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // A slash, not the backslash of the game's Windows home: that would make
-    // every file name wrong here.
-    sPath = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+    // The folder's own bytes: a name that is not valid text would not survive
+    // a trip through a QString. A slash, not the backslash of the game's
+    // Windows home: that would make every file name wrong here.
+    std::string why;
+    const auto folder = ProgramFolder::Find(why);
+    if (!folder) {
+        // Without it every file name would point elsewhere: end before one is touched.
+        std::fprintf(stderr, "Pexara cannot find the folder it was started from (%s), so it ends.\n", why.c_str());
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    sPath = *folder == "/" ? *folder : *folder + "/";
     loadPlayForm = std::move(load);
     oLogic = std::make_unique<logic>();
     QCoreApplication::processEvents();

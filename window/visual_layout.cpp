@@ -11,6 +11,7 @@
 #include "globals.h"
 #include "key_preview.h"
 #include "pointers.h"
+#include "program_folder.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
@@ -297,7 +298,8 @@ void visual::Show() {
 }
 
 void visual::PlayCue(const std::string& file, bool loop) {
-    cues.Play(QString::fromStdString(Startup::sPath + file), loop);
+    // sPath holds the folder's bytes, which need not be valid text.
+    cues.Play(QString::fromStdString(ProgramFolder::TextSafe(Startup::sPath + file)), loop);
 }
 
 void visual::Yield() { QCoreApplication::processEvents(); }

@@ -115,7 +115,6 @@ TEST_F(BadInput, OutOfRangeLongAndOddFilesTakeTheFailurePath) {
         {"a NUL inside the number", std::string("12\0" "3", 4)},
         {"a minus alone", "-\r\n"},
         {"two minus signs", "--5\r\n"},
-        {"a megabyte of blanks before a number", std::string(1 << 20, ' ') + "5\r\n"},
         {"a megabyte of digits", std::string(1 << 20, '7')},
     };
     for (const auto& [name, bytes] : cases) {
@@ -126,6 +125,8 @@ TEST_F(BadInput, OutOfRangeLongAndOddFilesTakeTheFailurePath) {
 
 TEST_F(BadInput, LeadingZerosAndAMegabyteAfterTheNumber) {
     EXPECT_EQ(StartUpWith("0000000000000000000000000012\r\n"), std::optional<std::int16_t>(12));
+    EXPECT_EQ(StartUpWith(std::string(1 << 20, ' ') + "5\r\n"), std::optional<std::int16_t>(5))
+        << "a megabyte of blanks before the number";
     EXPECT_EQ(StartUpWith(" 850 \r\n" + std::string(1 << 20, 'x')), std::optional<std::int16_t>(850));
 }
 
