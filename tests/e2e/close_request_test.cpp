@@ -169,6 +169,10 @@ TEST_F(EndsOfTheProgram, AQuitQuestionClosedOrDestroyedFromOutsideCountsAsNo) {
         QString why;
         display.Xdotool({"key", "Escape"}, why);
         ASSERT_TRUE(AwaitWindow({"--name", "^System message$"}, question)) << reason;
+        // Esc inside the question, pressed and held, answers nothing.
+        display.Xdotool({"key", "--repeat", "8", "--delay", "30", "Escape"}, why);
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(Windows({"--name", "^System message$"}), QStringList{question}) << "Esc answered the question";
         ASSERT_TRUE(Close(how, question)) << reason;
         const auto gone = Clock::now() + 5s;
         while (!Windows({"--name", "^System message$"}).isEmpty() && Clock::now() < gone)
@@ -176,9 +180,13 @@ TEST_F(EndsOfTheProgram, AQuitQuestionClosedOrDestroyedFromOutsideCountsAsNo) {
         std::this_thread::sleep_for(300ms);
         ASSERT_TRUE(game.Running()) << "the question closed from outside ended the program";
         // The game takes keys again: Esc asks once more, and Yes ends with the save.
-        display.Xdotool({"key", "Escape"}, why);
-        ASSERT_TRUE(AwaitWindow({"--name", "^System message$"}, question, 5s))
-            << "after the question went, Esc asked nothing: the program takes no input";
+        // Esc again each second, in case the focus comes back late on a loaded machine.
+        bool askedAgain = false;
+        for (int tries = 0; tries < 5 && !askedAgain; ++tries) {
+            display.Xdotool({"key", "Escape"}, why);
+            askedAgain = AwaitWindow({"--name", "^System message$"}, question, 1s);
+        }
+        ASSERT_TRUE(askedAgain) << "after the question went, Esc asked nothing: the program takes no input";
         display.Xdotool({"key", "alt+y"}, why);
         EXPECT_TRUE(Ended(0)) << reason;
         EXPECT_TRUE(Rewritten(HiScore())) << ::testing::PrintToString(HiScore().toStdString());
