@@ -85,18 +85,29 @@ public:
         return reason = "no single window " + search.join(' ').toStdString(), false;
     }
     // Waits for the play window on the screen, after the splash.
+    // Generous: on a loaded machine the splash and the build take their time.
     bool AwaitPlayWindow() {
         const QImage titleCorner = OnScreen::Picture(QStringLiteral("background")).copy(0, 0, 150, 150);
-        const auto deadline = Clock::now() + 10s;
+        const auto deadline = Clock::now() + 30s;
+        QString why;
+        std::string first;
+        Shot shot;
         do {
-            QString why;
-            const Shot shot = display.Read(why);
-            if (why.isEmpty() && OnScreen::Shows(shot.screen, OnScreen::kWindow, titleCorner)) {
+            why.clear();
+            first.clear();
+            shot = display.Read(why);
+            if (why.isEmpty() && OnScreen::Shows(shot.screen, OnScreen::kWindow, titleCorner, &first)) {
                 std::this_thread::sleep_for(300ms);  // the end of the splash reads the high score after a yield
                 return true;
             }
         } while (Clock::now() < deadline && game.Running());
-        return reason = "the play window never showed", false;
+        const QString saved = QDir::current().absoluteFilePath(QStringLiteral("e2e-ends-last-screen.png"));
+        if (!shot.screen.isNull()) shot.screen.save(saved);
+        reason = std::string("the play window never showed; the program ") +
+                 (game.Running() ? "runs" : "has ended") + "; last screen read " +
+                 (why.isEmpty() ? "differs at " + first + " (saved as " + saved.toStdString() + ")"
+                                : "failed: " + why.toStdString());
+        return false;
     }
     QString Backdrop() {
         QString id;
