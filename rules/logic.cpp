@@ -319,7 +319,7 @@ void logic::VanishAndClose() {
 // ---- player commands ----------------------------------------------------
 
 void logic::RotateKeyPressed() {
-    if (iState == 2) RotateTemp();
+    if (Steerable()) RotateTemp();
 }
 
 void logic::RotateTemp() {
@@ -332,19 +332,19 @@ void logic::RotateTemp() {
 }
 
 void logic::LeftKeyPressed() {
-    if (iState != 2 || iTempX <= 1 || Taken(iTempY, iTempX - 1)) return;
+    if (!Steerable() || iTempX <= 1 || Taken(iTempY, iTempX - 1)) return;
     --iTempX;
     visual().MoveTemp(iTempY, iTempX);
 }
 
 void logic::RightKeyPressed() {
-    if (iState != 2 || iTempX >= 7 || Taken(iTempY, iTempX + 1)) return;
+    if (!Steerable() || iTempX >= 7 || Taken(iTempY, iTempX + 1)) return;
     ++iTempX;
     visual().MoveTemp(iTempY, iTempX);
 }
 
 void logic::MouseToCol(std::int16_t iX) {
-    if (iState != 2 || iX < 1 || iX > 7 || iX == iTempX) return;
+    if (!Steerable() || iX < 1 || iX > 7 || iX == iTempX) return;
     const std::int16_t step = iX < iTempX ? -1 : 1;
     for (std::int16_t c = iTempX + step; c != iX + step; c += step) {
         if (Taken(iTempY, c)) break;
@@ -360,13 +360,13 @@ void logic::RestartTickTimer() {
 }
 
 void logic::DownKeyPressed() {
-    if (iState != 2) return;
+    if (!Steerable()) return;
     Timer();
     RestartTickTimer();
 }
 
 void logic::DownMousePressed() {
-    if (iState != 2) return;
+    if (!Steerable()) return;
     for (std::int16_t n = iTempY - 1; n >= 2; --n) {
         if (!Taken(n, iTempX)) iTempY = n;
     }

@@ -26,6 +26,8 @@ public:
 
     // Public members, in the order of the game object's interface.
     void ClearBoxes();          // empties all 70 cells and hides every box quarter; no yield
+    // The steering commands act only while a box falls on a free cell (not
+    // while its landing is being drawn).
     void DownKeyPressed();      // while a box falls: one tick now, then the timer restarts
     void ExitPressed();         // writes HI.SCO, closes the help panel, ends the program (start-up code)
     void LeftKeyPressed();      // while a box falls: one column left when that cell is free
@@ -88,6 +90,10 @@ private:
     bool NewGameSince(std::uint32_t game) const { return iGames != game; }
     bool Taken(std::int16_t iY, std::int16_t iX) const { return iBoxUp[iY][iX] != 0; }
     bool Resting() const { return iTempY == 1 || Taken(iTempY - 1, iTempX); }
+    // A box falls and is still the player's: between its landing and the end
+    // of the landing's drawing the tick holds iState 2 while the box already
+    // stands in its cell, and a command then would land it twice.
+    bool Steerable() const { return iState == 2 && !Taken(iTempY, iTempX); }
     void RestartTickTimer();
 
     PlayWindow* pVisual = nullptr;

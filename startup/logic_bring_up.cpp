@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "black.h"
+#include "close_requests.h"
 #include "forms.h"
 #include "logic.h"
 #include "play_window.h"
@@ -31,6 +32,7 @@ logic::logic() {
     black& backdrop = *Startup::oBlack;
     backdrop.setGeometry(0, 0, screen.width(), screen.height());
     backdrop.SetLogic(*this);
+    Startup::EndOnCloseRequest(backdrop);
     backdrop.show();
     backdrop.ShowSplash();
     QCoreApplication::processEvents();  // the backdrop and the splash show before the long build
@@ -39,6 +41,7 @@ logic::logic() {
     pVisual = Startup::oVisual.window;
     pServices = Startup::oVisual.services;
     KeepInFront(*Startup::oVisual.widget, backdrop);
+    Startup::EndOnCloseRequest(*Startup::oVisual.widget);
     visual().SetLogic(*this);
     visual().Init();  // builds the sprites, yields, then calls VisualInitDone
 }

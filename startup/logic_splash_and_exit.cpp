@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "close_requests.h"
 #include "globals.h"
 #include "high_score_file.h"
 #include "logic.h"
@@ -35,6 +36,7 @@ void logic::splashDone() {
                          path.c_str(), why.c_str());
         }
     }
+    Startup::HighScoreRead();
     visual().SetHiscoreCaption(std::to_string(iHiScore));
 }
 

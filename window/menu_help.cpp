@@ -15,11 +15,25 @@ void visual::WatchMenu() {
     for (Sprite* highlight : {start0, options0, exit0, help0}) highlight->installEventFilter(this);
 }
 
+// Qt sends a double click for a fast second press of any button, in place
+// of its press. Only the second press of the left button is a double click
+// to the game, and off the board nothing takes double clicks: that press is
+// lost. The other buttons' second presses stay presses.
+bool visual::LostDoubleClick(QEvent* event) {
+    return event->type() == QEvent::MouseButtonDblClick &&
+           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+bool visual::IsPress(QEvent* event) {
+    const QEvent::Type type = event->type();
+    return type == QEvent::MouseButtonPress || (type == QEvent::MouseButtonDblClick && !LostDoubleClick(event));
+}
+
 // A click: the left button goes down on a control and comes up on it again.
+// A double click is no going down: the release after it makes no click.
 bool visual::IsClick(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
-        return false;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
     if (type != QEvent::MouseButtonRelease) {
@@ -33,7 +47,8 @@ bool visual::IsClick(QObject* watched, QEvent* event) {
 
 bool visual::MenuEvent(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const bool lost = LostDoubleClick(event);
+    const bool press = IsPress(event);
     const bool release = type == QEvent::MouseButtonRelease;
 
     if (watched == start || watched == options || watched == exit || watched == help) {
@@ -44,7 +59,11 @@ bool visual::MenuEvent(QObject* watched, QEvent* event) {
             if (watched == help) Hover(help0, {start0, options0, exit0});
             return true;
         }
+        if (lost) return true;
         if (watched != exit) return false;  // a press on the other zones reaches the background
+        // Only the left button clicks the EXIT zone; the others' presses
+        // reach the background, as on every other zone.
+        if (press && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
         if (IsClick(watched, event)) {
             Startup::EndProgram();  // the exit that saves nothing
         }
@@ -60,7 +79,7 @@ bool visual::MenuEvent(QObject* watched, QEvent* event) {
                 pLogic->ExitPressed();
             }
         }
-        return press || release;
+        return lost || press || release;
     }
 
     if (watched == options0 || watched == help0) {
@@ -71,12 +90,12 @@ bool visual::MenuEvent(QObject* watched, QEvent* event) {
                 HelpToggle();
             }
         }
-        return press || release;
+        return lost || press || release;
     }
 
     // The help panel and its labels.
     if (IsClick(watched, event)) MessageOff();
-    return press || release;
+    return lost || press || release;
 }
 
 void visual::Hover(Sprite* own, std::array<Sprite*, 3> others) {
@@ -98,3 +117,6 @@ void visual::HelpToggle() {
 
 // A press where no control of the window takes it.
 void visual::mousePressEvent(QMouseEvent*) { MessageOff(); }
+void visual::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!LostDoubleClick(event)) MessageOff();
+}

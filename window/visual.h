@@ -87,6 +87,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,6 +111,8 @@ private:
     void Hover(Sprite* own, std::array<Sprite*, 3> others);
     void HelpToggle();
     bool IsClick(QObject* watched, QEvent* event);
+    static bool LostDoubleClick(QEvent* event);
+    static bool IsPress(QEvent* event);
 
     ::logic* pLogic = nullptr;
     ClockRandom random;

@@ -12,6 +12,7 @@
 #include "key_preview.h"
 #include "pointers.h"
 #include "program_folder.h"
+#include "quit_question.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
@@ -101,13 +102,7 @@ visual::visual(QSize screenPixels) : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &visual::Tick);
 
-    askQuit = [this] {
-        QMessageBox question(QMessageBox::Critical, QStringLiteral("System message"),
-                             QStringLiteral("Do you really want to quit Pexara"),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setDefaultButton(QMessageBox::No);
-        return static_cast<QMessageBox::StandardButton>(question.exec());
-    };
+    askQuit = [this] { return AskQuit(this); };
 
     background = Picture("background");
     setAutoFillBackground(true);

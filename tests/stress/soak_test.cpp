@@ -43,6 +43,40 @@ protected:
     }
 };
 
+// Boxes come onto the board only by landing, one for each box dealt, and
+// after game over none is dealt until a new game.
+class BoxCount {
+public:
+    std::string Broken(const logic& game, long dealt, bool gameOver) {
+        int held = game.iState == 2 ? 1 : 0;  // the falling box
+        for (int row = 1; row <= 10; ++row)
+            for (int column = 1; column <= 7; ++column) held += game.iBoxUp[row][column] != 0;
+        std::string why;
+        if (game.GamesStarted() == games) {
+            if (held - lastHeld > dealt - lastDealt) {
+                why = "the board went from " + std::to_string(lastHeld) + " to " + std::to_string(held) +
+                      " boxes (the falling one included) while " + std::to_string(dealt - lastDealt) +
+                      " boxes were dealt";
+            } else if (over && dealt != lastDealt) {
+                why = std::to_string(dealt - lastDealt) + " boxes were dealt after game over";
+            } else if (gameOver && held != 0) {
+                why = "a box stands on the board behind the game-over picture";
+            }
+        }
+        over = gameOver;
+        games = game.GamesStarted();
+        lastHeld = held;
+        lastDealt = dealt;
+        return why;
+    }
+
+private:
+    std::uint32_t games = 0;
+    int lastHeld = 0;
+    long lastDealt = 0;
+    bool over = false;
+};
+
 TEST(Soak, TwentyThousandBoxesOfRandomPlayKeepTheBoardWhole) {
     const char* replay = std::getenv("PEXARA_SEED");
     const unsigned seed = replay ? static_cast<unsigned>(std::stoul(replay)) : std::random_device{}();
@@ -86,6 +120,9 @@ TEST(Soak, TwentyThousandBoxesOfRandomPlayKeepTheBoardWhole) {
     auto atTop = [&] {
         return window.YieldDepth() == 0 && !player.Busy() && !inYields.Busy() && !game.TickRunning();
     };
+    BoxCount boxCount;
+    const QWidget* gameOverPicture = window.Control(QStringLiteral("gameOver"));
+    auto gameOverShown = [&] { return !gameOverPicture->isHidden(); };
     bool changed = true;  // something ran since the last check
     auto check = [&] {
         if (!broken.empty() || !changed) return;
@@ -94,6 +131,7 @@ TEST(Soak, TwentyThousandBoxesOfRandomPlayKeepTheBoardWhole) {
         topLevel = std::max<int>(topLevel, game.iLevel);
         topScore = std::max(topScore, game.lScore);
         broken = invariants.Broken(game);
+        if (broken.empty()) broken = boxCount.Broken(game, window.boxes, gameOverShown());
         // Counted, not failed: a turn's painting that a drop interrupted in its
         // yield shows the picture again after the box has landed in a line.
         if (game.iState >= 3 && !window.Boxtemp1()->isHidden()) ++leftOver;
