@@ -19,6 +19,7 @@
 #include "board_invariants.h"
 #include "globals.h"
 #include "logic.h"
+#include "recording_start_up.h"
 #include "random_player.h"
 #include "soak_window.h"
 #include "sprite.h"
@@ -91,7 +92,12 @@ TEST(Soak, TwentyThousandBoxesOfRandomPlayKeepTheBoardWhole) {
     seeds.generate(streams.begin(), streams.end());
     std::mt19937 random(streams[1]), inside(streams[2]);
     SoakWindow window(streams[0]);
-    logic game(window, window);
+    // The automatic player never takes a way out: the start-up fails the test if it is asked to end.
+    std::vector<std::string> startUpLog;
+    RecordingStartUp startUp(startUpLog);
+    startUp.onWrite = [](std::int16_t) { ADD_FAILURE() << "the automatic player reached the exit"; };
+    startUp.onEnd = [] { ADD_FAILURE() << "the automatic player ended the program"; };
+    logic game(window, window, startUp);
     window.SetLogic(game);
     window.Init();
     window.askQuit = [] {
