@@ -2,7 +2,6 @@
 // box, created once by Init and then only moved, shown and hidden.
 #include <QLabel>
 
-#include "globals.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
@@ -15,8 +14,8 @@ std::int16_t Base(std::int16_t iY, std::int16_t iX) { return static_cast<std::in
 }  // namespace
 
 void visual::Init() {
-    const std::int16_t tx = Startup::iTwipsX;
-    const std::int16_t ty = Startup::iTwipsY;
+    const std::int16_t tx = twips.x;
+    const std::int16_t ty = twips.y;
     for (std::int16_t r = 1; r <= 10; ++r) {
         for (std::int16_t c = 1; c <= 7; ++c) {
             const std::int16_t n = Base(r, c);
@@ -58,8 +57,8 @@ void visual::Init() {
 }
 
 void visual::MoveTemp(std::int16_t iY, std::int16_t iX) {
-    const std::int16_t tx = Startup::iTwipsX;
-    const std::int16_t ty = Startup::iTwipsY;
+    const std::int16_t tx = twips.x;
+    const std::int16_t ty = twips.y;
     const auto left = static_cast<std::int16_t>(42 * tx * (iX - 1));
     const auto top = static_cast<std::int16_t>(422 * ty - 42 * ty * (iY - 1) - 40 * ty);
     PlaceTwips(boxtemp1, left, top);

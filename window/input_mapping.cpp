@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 
-#include "globals.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
@@ -52,13 +51,13 @@ bool visual::BoardEvent(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
 
     if (type == QEvent::MouseMove) {
-        const auto pitch = static_cast<std::int16_t>(42 * Startup::iTwipsX);
+        const auto pitch = static_cast<std::int16_t>(42 * twips.x);
         if (watched == center) {
-            const float x = static_cast<float>(mouse->position().x()) * static_cast<float>(Startup::iTwipsX);
+            const float x = static_cast<float>(mouse->position().x()) * static_cast<float>(twips.x);
             pLogic->MouseToCol(static_cast<std::int16_t>(std::floor(x / static_cast<float>(pitch)) + 1));
         } else if (watched != boxtemp1) {
             // A quarter names its own cell's column wherever the pointer is on it, or has gone since.
-            const float left = static_cast<float>(control->x() * Startup::iTwipsX);
+            const float left = static_cast<float>(control->x() * twips.x);
             pLogic->MouseToCol(static_cast<std::int16_t>(std::nearbyint(left / static_cast<float>(pitch) + 1)));
         }
         return true;  // the falling box has no move handler

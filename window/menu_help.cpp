@@ -2,7 +2,7 @@
 // game, and the presses that close the panel.
 #include <QMouseEvent>
 
-#include "globals.h"
+#include "program_end.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
@@ -65,7 +65,7 @@ bool visual::MenuEvent(QObject* watched, QEvent* event) {
         // reach the background, as on every other zone.
         if (press && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
         if (IsClick(watched, event)) {
-            Startup::EndProgram();  // the exit that saves nothing
+            EndProgramNow();  // the exit that saves nothing
         }
         return press || release;
     }

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "globals.h"
 #include "window_fixture.h"
 
 namespace {
@@ -27,7 +26,7 @@ struct ExitZone : WindowTest {
     }
     // In the dying child: any sound, or the exit that saves, ends it with another code.
     void NothingMayHappen() {
-        QObject::connect(&window.cues, &CuePlayer::cueAsked, [] { std::_Exit(2); });
+        QObject::connect(&services.cues, &CuePlayer::cueAsked, [] { std::_Exit(2); });
         startUp.onWrite = [](std::int16_t) { std::_Exit(3); };
         startUp.onEnd = [] { std::_Exit(3); };
     }

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "globals.h"
 #include "sprite.h"
 #include "window_fixture.h"
 
@@ -19,10 +18,11 @@ constexpr int kY0[11] = {0, 382, 340, 298, 256, 214, 172, 130, 88, 46, 4};
 using Sprites = WindowTest;
 
 TEST(Init, MakesEverySpriteHiddenSetsTheTitleYieldsOnceThenReports) {
-    visual window{QSize(1024, 768)};
+    GameServices services{QString()};
+    visual window{QSize(1024, 768), services, Twips{}};
     std::vector<std::string> startUpLog;
     RecordingStartUp startUp(startUpLog);
-    logic game{window, window, startUp};
+    logic game{window, services, startUp};
     window.SetLogic(game);
     YieldProbe probe;
     bool readyAtYield = false;

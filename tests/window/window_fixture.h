@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game_services.h"
 #include "logic.h"
 #include "qt_print.h"
 #include "recording_start_up.h"
@@ -35,11 +36,12 @@ private:
 
 struct WindowTest : ::testing::Test {
     QTemporaryDir directory;  // the program's directory: no sound files unless a test puts some
-    visual window{QSize(1024, 768)};
+    GameServices services{directory.path() + "/"};
+    visual window{QSize(1024, 768), services, Twips{}};
     // What the game asked of the start-up; the end is recorded and returns.
     std::vector<std::string> startUpLog;
     RecordingStartUp startUp{startUpLog};
-    logic game{window, window, startUp};
+    logic game{window, services, startUp};
     // Cues asked ("off.wav", "leavme.wav loop") and ExitPressed, in order. The
     // exit writes the high score first, then closes the panel (its own "off.wav").
     std::vector<std::string> journal;
