@@ -2,7 +2,7 @@
 // and drop, and a fast second press counts as the press it replaces.
 #include <gtest/gtest.h>
 
-#include "sprite.h"
+#include "sprite_board.h"
 #include "window_fixture.h"
 
 namespace {
@@ -24,7 +24,11 @@ struct BoardMouse : WindowTest {
         game.iTempX = iX;
         window.MoveTemp(iY, iX);
     }
-    QWidget* Quarter(std::int16_t iY, std::int16_t iX, int k) const { return window.Box1(28 * iY + 4 * iX + k); }
+    const BoardSprite* Quarter(std::int16_t iY, std::int16_t iX, int k) const {
+        return window.Box1(28 * iY + 4 * iX + k);
+    }
+    // A point of a sprite, in the board's pixels.
+    static QPoint On(const BoardSprite* sprite, QPoint at) { return sprite->pos() + at; }
 };
 
 TEST_F(BoardMouse, APointerOverTheBareBoardNamesTheColumnUnderIt) {
@@ -123,9 +127,9 @@ TEST_F(BoardMouse, ButtonsTurnStepOrDropByWhatIsUnderThePointer) {
         Landed(1, 4);
         Falling(8, 4, 3, 1, 1, 3);  // pattern 1, over column 4 with the box at its foot
         Landed(1, 4);
-        const std::pair<QWidget*, QPoint> targets[] = {
-            {Board(), {150, 200}}, {Quarter(1, 4, 2), {10, 10}}, {window.Boxtemp1(), {20, 20}}};
-        const auto& [control, at] = targets[c.target];
+        const QPoint targets[] = {{150, 200}, On(Quarter(1, 4, 2), {10, 10}), On(window.Boxtemp1(), {20, 20})};
+        QWidget* control = Board();
+        const QPoint at = targets[c.target];
         Move(control, at);
         Press(control, at, c.button);
         Release(control, at, c.button);
@@ -159,9 +163,9 @@ TEST_F(BoardMouse, AFastSecondPressCountsAsThePressItReplaces) {
         game.ClearBoxes();
         Falling(8, 4, 3, 1, 1, 3);
         Landed(1, 4);
-        const std::pair<QWidget*, QPoint> targets[] = {
-            {Board(), {150, 200}}, {Quarter(1, 4, 2), {10, 10}}, {window.Boxtemp1(), {20, 20}}};
-        const auto& [control, at] = targets[c.target];
+        const QPoint targets[] = {{150, 200}, On(Quarter(1, 4, 2), {10, 10}), On(window.Boxtemp1(), {20, 20})};
+        QWidget* control = Board();
+        const QPoint at = targets[c.target];
         Move(control, at);
         DoubleClick(control, at, c.button);
         EXPECT_EQ(game.iTempY, c.row);
@@ -172,7 +176,7 @@ TEST_F(BoardMouse, AFastSecondPressCountsAsThePressItReplaces) {
 TEST_F(BoardMouse, APressOnAShownBeamSegmentActsAsOnTheBoardBeneath) {
     Falling(8, 4, 3, 1, 1, 3);
     window.PaintQuelmCorr(8, 4, 2);  // the segment in the gap below the falling box
-    QWidget* segment = window.Quelm(28 * 8 + 4 * 4 + 2);
+    const BoardSprite* segment = window.Quelm(28 * 8 + 4 * 4 + 2);
     Press(segment, {1, 1});
     Release(segment, {1, 1});
     EXPECT_EQ(window.Boxtemp1()->tag, QStringLiteral("2"));
