@@ -6,6 +6,12 @@
 
 SpriteBoard::SpriteBoard(QWidget* parent, const QString& name) : Sprite(parent, name, Kind::pictureBox) {}
 
+void SpriteBoard::SetPicture(const QPixmap& picture) {
+    Sprite::SetPicture(picture);
+    const bool covers = !picture.hasAlphaChannel() && picture.width() >= width() && picture.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
 int SpriteBoard::Add(const QString& name, std::int16_t index, QRect rect, bool tracksHover) {
     BoardSprite sprite;
     sprite.name = name;

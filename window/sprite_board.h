@@ -56,7 +56,9 @@ public:
 
     void SetShown(int slot, bool shown);
     void Move(int slot, QPoint topLeft);
-    using Sprite::SetPicture;  // the board's own picture
+    // The board's own picture, behind every sprite. One that covers the
+    // board opaquely spares the window painting its background beneath.
+    void SetPicture(const QPixmap& picture);
     // Gives the sprite a copy of picture and, when there is one, its size.
     void SetPicture(int slot, const QPixmap& picture);
     void SetTag(int slot, const QString& tag) { sprites[std::size_t(slot)].tag = tag; }
