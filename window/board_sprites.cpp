@@ -71,7 +71,10 @@ void visual::RemoveTemp() {
 
 void visual::Remove(std::int16_t iY, std::int16_t iX) {
     const std::int16_t n = Base(iY, iX);
-    for (int k = 1; k <= 4; ++k) center->SetShown(box1[n + k], false);
+    {
+        const SpriteBoard::Batch batch(*center);
+        for (int k = 1; k <= 4; ++k) center->SetShown(box1[n + k], false);
+    }
     Yield();
 }
 
@@ -86,6 +89,7 @@ void visual::ClearQuelmCorr(std::int16_t iY, std::int16_t iX, std::int16_t iNr) 
 }
 
 void visual::ClearBoxes() {
+    const SpriteBoard::Batch batch(*center);
     for (std::int16_t r = 1; r <= 10; ++r) {
         for (std::int16_t c = 1; c <= 7; ++c) {
             for (int k = 1; k <= 4; ++k) center->SetShown(box1[Base(r, c) + k], false);
@@ -94,6 +98,7 @@ void visual::ClearBoxes() {
 }
 
 void visual::ClearBugQuelms() {
+    const SpriteBoard::Batch batch(*center);
     for (std::int16_t r = 1; r <= 10; ++r) {
         for (std::int16_t c = 1; c <= 7; ++c) {
             for (int k = 1; k <= 4; ++k) center->SetShown(quelm[Base(r, c) + k], false);

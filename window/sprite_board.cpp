@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 SpriteBoard::SpriteBoard(QWidget* parent, const QString& name) : Sprite(parent, name, Kind::pictureBox) {}
 
@@ -19,7 +20,37 @@ int SpriteBoard::Add(const QString& name, std::int16_t index, QRect rect, bool t
     sprite.rect = rect;
     sprite.tracksHover = tracksHover;
     sprites.push_back(std::move(sprite));
-    return int(sprites.size()) - 1;
+    const int slot = int(sprites.size()) - 1;
+    File(slot, true);
+    return slot;
+}
+
+QRect SpriteBoard::SquaresOf(const QRect& rect) const {
+    // The squares that rect reaches into, clipped to the board; empty when it lies outside.
+    const QRect inside = rect & QRect(0, 0, squaresAcross * kSquare, squaresDown * kSquare);
+    if (inside.isEmpty()) return {};
+    return QRect(QPoint(inside.left() / kSquare, inside.top() / kSquare),
+                 QPoint(inside.right() / kSquare, inside.bottom() / kSquare));
+}
+
+void SpriteBoard::File(int slot, bool in) {
+    if (squares.empty() || squaresAcross * kSquare < width() || squaresDown * kSquare < height()) {
+        // First use, or the board has grown: file every sprite anew.
+        squaresAcross = std::max(1, (width() + kSquare - 1) / kSquare);
+        squaresDown = std::max(1, (height() + kSquare - 1) / kSquare);
+        squares.assign(std::size_t(squaresAcross * squaresDown), {});
+        for (int other = 0; other < int(sprites.size()); ++other)
+            if (other != slot) File(other, true);
+    }
+    const QRect reach = SquaresOf(sprites[std::size_t(slot)].rect);
+    for (int y = reach.top(); y <= reach.bottom() && !reach.isEmpty(); ++y) {
+        for (int x = reach.left(); x <= reach.right(); ++x) {
+            std::vector<int>& square = squares[std::size_t(y * squaresAcross + x)];
+            const auto at = std::lower_bound(square.begin(), square.end(), slot);
+            if (in && (at == square.end() || *at != slot)) square.insert(at, slot);
+            if (!in && at != square.end() && *at == slot) square.erase(at);
+        }
+    }
 }
 
 const BoardSprite* SpriteBoard::Find(const QString& name) const {
@@ -30,7 +61,18 @@ const BoardSprite* SpriteBoard::Find(const QString& name) const {
 
 void SpriteBoard::Repaint(int slot) {
     const BoardSprite& sprite = sprites[std::size_t(slot)];
-    if (sprite.HasPicture()) update(sprite.rect);  // a sprite without a picture draws nothing
+    if (!sprite.HasPicture()) return;  // a sprite without a picture draws nothing
+    if (batches > 0) {
+        gathered |= sprite.rect;
+    } else {
+        update(sprite.rect);
+    }
+}
+
+SpriteBoard::Batch::~Batch() {
+    if (--board.batches > 0 || board.gathered.isEmpty()) return;
+    board.update(board.gathered);
+    board.gathered = QRect();
 }
 
 void SpriteBoard::SetShown(int slot, bool shown) {
@@ -44,15 +86,19 @@ void SpriteBoard::Move(int slot, QPoint topLeft) {
     BoardSprite& sprite = sprites[std::size_t(slot)];
     if (sprite.rect.topLeft() == topLeft) return;
     if (sprite.shown) Repaint(slot);
+    File(slot, false);
     sprite.rect.moveTopLeft(topLeft);
+    File(slot, true);
     if (sprite.shown) Repaint(slot);
 }
 
 void SpriteBoard::SetPicture(int slot, const QPixmap& picture) {
     BoardSprite& sprite = sprites[std::size_t(slot)];
     if (sprite.shown) Repaint(slot);
+    File(slot, false);
     sprite.picture = picture;
     if (!picture.isNull()) sprite.rect.setSize(picture.size());
+    File(slot, true);
     if (sprite.shown) Repaint(slot);
 }
 
@@ -66,9 +112,20 @@ int SpriteBoard::TopmostAt(QPoint point) const {
 
 void SpriteBoard::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap());
+    // Only what is to be painted anew is copied from the board's picture.
+    for (const QRect& part : event->region()) painter.drawPixmap(part.topLeft(), pixmap(), part);
     const QRect dirty = event->rect();
-    for (const BoardSprite& sprite : sprites) {
+    nearby.clear();
+    const QRect reach = SquaresOf(dirty);
+    for (int y = reach.top(); y <= reach.bottom() && !reach.isEmpty(); ++y)
+        for (int x = reach.left(); x <= reach.right(); ++x) {
+            const std::vector<int>& square = squares[std::size_t(y * squaresAcross + x)];
+            nearby.insert(nearby.end(), square.begin(), square.end());
+        }
+    std::sort(nearby.begin(), nearby.end());  // bottom of the stack first
+    nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+    for (const int slot : nearby) {
+        const BoardSprite& sprite = sprites[std::size_t(slot)];
         if (!sprite.shown || sprite.picture.isNull() || !sprite.rect.intersects(dirty)) continue;
         // Clipped to the sprite's own rectangle, as a control's picture is.
         painter.drawPixmap(sprite.rect.topLeft(), sprite.picture, QRect(QPoint(0, 0), sprite.rect.size()));

@@ -63,6 +63,18 @@ public:
     void SetPicture(int slot, const QPixmap& picture);
     void SetTag(int slot, const QString& tag) { sprites[std::size_t(slot)].tag = tag; }
 
+    // While one lives, the board gathers the rectangles its changes mark and
+    // marks them all at once when it ends: a cell's four sprites cost one mark.
+    class Batch {
+    public:
+        explicit Batch(SpriteBoard& board) : board(board) { ++board.batches; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    private:
+        SpriteBoard& board;
+    };
+
     // The topmost shown sprite whose rectangle holds point, or -1.
     int TopmostAt(QPoint point) const;
 
@@ -81,11 +93,22 @@ protected:
 private:
     void Deliver(int slot, QMouseEvent* event);
     void Repaint(int slot);
+    // The board is cut into squares of one cell pitch; each holds the slots,
+    // in stacking order, of the sprites that reach into it, so a paint looks
+    // only at the sprites near what it paints.
+    static constexpr int kSquare = 42;
+    QRect SquaresOf(const QRect& rect) const;
+    void File(int slot, bool in);
 
     std::vector<BoardSprite> sprites;
+    int squaresAcross = 0, squaresDown = 0;
+    std::vector<std::vector<int>> squares;
+    std::vector<int> nearby;  // the slots a paint looks at, reused
     PointerHandler onPointer;
     // The sprite a button went down on, which takes every event until the
     // last button is released, as a control would (-1: the bare board).
     int grabbed = -1;
     bool grabbing = false;
+    int batches = 0;
+    QRect gathered;  // what the open batch has marked so far
 };

@@ -55,8 +55,11 @@ void visual::PaintChange(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std
     };
     const std::int16_t base = Base(iY, iX);
     const Sprite* const chosen[4] = {tile(iUp, iLeft), tile(iUp, iRight), tile(iDown, iLeft), tile(iDown, iRight)};
-    for (int k = 1; k <= 4; ++k) center->SetPicture(box1[base + k], chosen[k - 1]->pixmap());
-    for (int k = 1; k <= 4; ++k) center->SetShown(box1[base + k], true);
+    {
+        const SpriteBoard::Batch batch(*center);
+        for (int k = 1; k <= 4; ++k) center->SetPicture(box1[base + k], chosen[k - 1]->pixmap());
+        for (int k = 1; k <= 4; ++k) center->SetShown(box1[base + k], true);
+    }
     Yield();
 }
 
@@ -72,9 +75,12 @@ void visual::SaveTemp(std::int16_t iY, std::int16_t iX) {
     const std::int16_t base = Base(iY, iX);
     bool ok = false;
     const int n = center->At(boxtemp1).tag.toInt(&ok);
-    if (ok && n >= 1 && n <= 11) {
-        for (int k = 1; k <= 4; ++k) center->SetPicture(box1[base + k], landing[n][k - 1]->pixmap());
+    {
+        const SpriteBoard::Batch batch(*center);
+        if (ok && n >= 1 && n <= 11) {
+            for (int k = 1; k <= 4; ++k) center->SetPicture(box1[base + k], landing[n][k - 1]->pixmap());
+        }
+        for (int k = 1; k <= 4; ++k) center->SetShown(box1[base + k], true);
     }
-    for (int k = 1; k <= 4; ++k) center->SetShown(box1[base + k], true);
     Yield();
 }
