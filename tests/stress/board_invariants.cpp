@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "logic.h"
-#include "sprite.h"
+#include "sprite_board.h"
 #include "visual.h"
 
 namespace {
@@ -71,7 +71,7 @@ std::string BoardInvariants::Broken(const logic& game) const {
             const int vertical[5] = {0, game.iBoxLeft[row][column], game.iBoxRight[row][column],
                                      game.iBoxLeft[row][column], game.iBoxRight[row][column]};
             for (int k = 1; k <= 4; ++k) {
-                const Sprite* quarter = window.Box1(base + k);
+                const BoardSprite* quarter = window.Box1(base + k);
                 if (quarter->isHidden() == taken) {
                     return "box quarter " + std::to_string(base + k) + " of cell " + CellText(row, column) +
                            (taken ? " is hidden under a box" : " is shown on a free cell");

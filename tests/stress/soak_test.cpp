@@ -21,7 +21,7 @@
 #include "recording_start_up.h"
 #include "random_player.h"
 #include "soak_window.h"
-#include "sprite.h"
+#include "sprite_board.h"
 
 namespace {
 

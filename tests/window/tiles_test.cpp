@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "sprite.h"
+#include "sprite_board.h"
 #include "window_fixture.h"
 
 namespace {

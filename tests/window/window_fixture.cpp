@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "board_text.h"
+#include "sprite_board.h"
 
 namespace {
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::User + 1);
@@ -76,6 +77,16 @@ void WindowTest::Click(QWidget* control, QPoint at, Qt::MouseButton button) {
 }
 void WindowTest::DoubleClick(QWidget* control, QPoint at, Qt::MouseButton button) {
     QTest::mouseDClick(window.windowHandle(), button, {}, InWindow(window, control, at));
+}
+void WindowTest::Move(const BoardSprite* sprite, QPoint at) { Move(Control("center"), sprite->pos() + at); }
+void WindowTest::Press(const BoardSprite* sprite, QPoint at, Qt::MouseButton button) {
+    Press(Control("center"), sprite->pos() + at, button);
+}
+void WindowTest::Release(const BoardSprite* sprite, QPoint at, Qt::MouseButton button) {
+    Release(Control("center"), sprite->pos() + at, button);
+}
+void WindowTest::DoubleClick(const BoardSprite* sprite, QPoint at, Qt::MouseButton button) {
+    DoubleClick(Control("center"), sprite->pos() + at, button);
 }
 void WindowTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window.windowHandle(), key, modifiers);
