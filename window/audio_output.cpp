@@ -1,0 +1,75 @@
+#include "audio_output.h"
+
+#include "cue_format.h"
+
+namespace {
+// About 10 ms a buffer: short enough for a cue to start at once, long enough
+// not to run dry on a busy machine.
+constexpr Uint16 kBufferFrames = 512;
+}  // namespace
+
+AudioOutput::AudioOutput() {
+    // The game's own event loop handles signals; SDL is here for sound alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pexara");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "cues");
+    initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+AudioOutput::~AudioOutput() {
+    if (device) SDL_CloseAudioDevice(device);
+    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioOutput::Ready(std::string& why) {
+    if (device || silent) return true;
+    if (!initialised) {
+        silent = true;
+        why = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kStreamRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kStreamChannels;
+    want.samples = kBufferFrames;
+    want.callback = &AudioOutput::Feed;
+    want.userdata = this;
+    // No changes allowed: SDL converts to whatever the device takes.
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device) {
+        silent = true;
+        why = SDL_GetError();
+        return false;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+bool AudioOutput::Start(std::vector<std::int16_t> samples, bool loop, std::string& why) {
+    if (device) SDL_LockAudioDevice(device);
+    std::vector<std::int16_t> replaced = voice.Start(std::move(samples), loop);
+    if (device) SDL_UnlockAudioDevice(device);
+    return Ready(why);
+}
+
+bool AudioOutput::Playing() {
+    if (!device) return voice.Playing();
+    SDL_LockAudioDevice(device);
+    const bool playing = voice.Playing();
+    SDL_UnlockAudioDevice(device);
+    return playing;
+}
+
+bool AudioOutput::CloseIfIdle() {
+    if (device && !Playing()) {
+        SDL_CloseAudioDevice(device);
+        device = 0;
+    }
+    return device == 0;
+}
+
+void AudioOutput::Feed(void* self, Uint8* stream, int length) {
+    static_cast<AudioOutput*>(self)->voice.Fill(reinterpret_cast<std::int16_t*>(stream),
+                                                std::size_t(length) / sizeof(std::int16_t));
+}
