@@ -1,11 +1,29 @@
 #include "audio_output.h"
 
+#include <dlfcn.h>
+
 #include "cue_format.h"
 
 namespace {
 // About 10 ms a buffer: short enough for a cue to start at once, long enough
 // not to run dry on a busy machine.
 constexpr Uint16 kBufferFrames = 512;
+
+// ALSA's library, which SDL loads when no sound server answers, prints a
+// dozen lines to stderr when there is no sound card; the player says it
+// once, in its own line. Opened here to reach the very copy SDL loads.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&IgnoreAlsa);
+    }
+    // Kept loaded: the handler must outlive every use of the library.
+}
 }  // namespace
 
 AudioOutput::AudioOutput() {
@@ -13,6 +31,7 @@ AudioOutput::AudioOutput() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pexara");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "cues");
+    QuietAlsa();
     initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
