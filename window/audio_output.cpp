@@ -32,16 +32,22 @@ AudioOutput::AudioOutput() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pexara");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "cues");
     QuietAlsa();
-    initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-AudioOutput::~AudioOutput() {
+AudioOutput::~AudioOutput() { Close(); }
+
+// SDL's audio drivers keep threads of their own (ALSA's looks for new
+// devices every so often), so the whole subsystem comes and goes with the stream.
+void AudioOutput::Close() {
     if (device) SDL_CloseAudioDevice(device);
+    device = 0;
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    initialised = false;
 }
 
 bool AudioOutput::Ready(std::string& why) {
     if (device || silent) return true;
+    initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!initialised) {
         silent = true;
         why = SDL_GetError();
@@ -59,6 +65,7 @@ bool AudioOutput::Ready(std::string& why) {
     if (!device) {
         silent = true;
         why = SDL_GetError();
+        Close();
         return false;
     }
     SDL_PauseAudioDevice(device, 0);
@@ -81,10 +88,7 @@ bool AudioOutput::Playing() {
 }
 
 bool AudioOutput::CloseIfIdle() {
-    if (device && !Playing()) {
-        SDL_CloseAudioDevice(device);
-        device = 0;
-    }
+    if (device && !Playing()) Close();
     return device == 0;
 }
 

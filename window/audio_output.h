@@ -1,8 +1,9 @@
 #pragma once
 // The one output stream the cues go to, through SDL's audio device (which
 // reaches PipeWire, PulseAudio or ALSA, whichever the desktop runs). The
-// stream is opened when a cue starts and closed again once it has been idle
-// for a while, so that nothing runs while nothing plays.
+// stream (and SDL's audio with it) is opened when a cue starts and closed
+// again once it has been idle for a while, so that nothing runs while
+// nothing plays.
 
 #include <SDL.h>
 
@@ -32,6 +33,7 @@ public:
 private:
     static void Feed(void* self, Uint8* stream, int length);
     bool Ready(std::string& why);
+    void Close();
 
     bool initialised = false;
     bool silent = false;
