@@ -241,8 +241,10 @@ TEST_P(WithoutSound, TheGameRunsSilentAndSaysSoInOneLine) {
     ASSERT_TRUE(why.isEmpty()) << why.toStdString();
     EXPECT_FALSE(BoxesSeen(shot.screen).empty()) << "the game does not run";
     game.End();  // all it wrote is read once it has ended
-    const QStringList said = QString::fromLocal8Bit(game.Process().readAllStandardError()).split(
+    QStringList said = QString::fromLocal8Bit(game.Process().readAllStandardError()).split(
         QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The test's own end (SIGTERM) says why in a line of its own; only the rest was said while playing.
+    said.removeIf([](const QString& line) { return line.contains(QLatin1String("was asked to end")); });
     ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(said.front().contains(QLatin1String("no sound"))) << said.front().toStdString();
 }
