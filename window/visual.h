@@ -143,11 +143,7 @@ private:
     std::array<Sprite*, 12> p{};  // the pattern pictures p1 to p11
     Sprite* quelmv = nullptr;
     Sprite* quelmh = nullptr;
-    Sprite* waterf = nullptr;
-    Sprite* sheep = nullptr;
-    Sprite* eldfell = nullptr;
-    Sprite* geysir1 = nullptr;
-    Sprite* geysir0 = nullptr;
+    std::array<Sprite*, kLevelPictures.size()> levelStores{};  // by LevelPicture
     Sprite* help0 = nullptr;
     Sprite* help = nullptr;
     Sprite* options0 = nullptr;
