@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "box_patterns.h"
 #include "clock_random.h"
 #include "logic.h"
 #include "recording_window.h"
@@ -21,17 +22,6 @@ struct ClockRandomWindow : RecordingWindow {
     std::int16_t up = 0, down = 0, left = 0, right = 0;
 };
 
-// The eleven sets of two or more pipes, clockwise from the top.
-int Pattern(int up, int right, int down, int left) {
-    static const std::array<std::array<int, 4>, 11> rows = {{{3, 3, 1, 1}, {1, 3, 3, 1}, {1, 1, 3, 3},
-                                                              {3, 1, 1, 3}, {1, 3, 1, 3}, {3, 1, 3, 1},
-                                                              {3, 3, 3, 1}, {1, 3, 3, 3}, {3, 1, 3, 3},
-                                                              {3, 3, 1, 3}, {3, 3, 3, 3}}};
-    for (std::size_t n = 0; n < rows.size(); ++n)
-        if (rows[n] == std::array<int, 4>{up, right, down, left}) return static_cast<int>(n) + 1;
-    return 0;
-}
-
 TEST(Draw, ElevenPatternsEquallyLikelyWithRapidClockReseeds) {
     ClockRandomWindow window;
     logic game(window, window);
@@ -41,7 +31,7 @@ TEST(Draw, ElevenPatternsEquallyLikelyWithRapidClockReseeds) {
     for (int i = 0; i < kBoxes; ++i) {
         game.iState = 1;  // a new box is due; ticks come far less than a millisecond apart
         game.Timer();
-        const int n = Pattern(window.up, window.right, window.down, window.left);
+        const int n = PatternNumber(window.up, window.down, window.left, window.right);
         ASSERT_NE(n, 0) << "a box with fewer than two pipes: " << window.up << window.right << window.down
                         << window.left;
         ++counts[n];

@@ -2,22 +2,12 @@
 
 #include <sstream>
 
+#include "box_patterns.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
 
 namespace {
-
-// The pattern number of four side codes, 0 when none has them.
-int PatternOf(int up, int down, int left, int right) {
-    static const int sides[12][4] = {{0, 0, 0, 0}, {3, 3, 1, 1}, {1, 3, 3, 1}, {1, 1, 3, 3}, {3, 1, 1, 3},
-                                     {1, 3, 1, 3}, {3, 1, 3, 1}, {3, 3, 3, 1}, {1, 3, 3, 3}, {3, 1, 3, 3},
-                                     {3, 3, 1, 3}, {3, 3, 3, 3}};  // up, right, down, left
-    for (int n = 1; n <= 11; ++n) {
-        if (sides[n][0] == up && sides[n][1] == right && sides[n][2] == down && sides[n][3] == left) return n;
-    }
-    return 0;
-}
 
 std::string CellText(int row, int column) {
     return "(" + std::to_string(row) + ", " + std::to_string(column) + ")";
@@ -102,7 +92,7 @@ std::string BoardInvariants::Broken(const logic& game) const {
     const int y = game.iTempY, x = game.iTempX;
     if (y < 1 || y > 10 || x < 1 || x > 7) return "the falling box is off the board at " + CellText(y, x);
     if (game.iBoxUp[y][x] != 0) return "the falling box stands on a taken cell " + CellText(y, x);
-    const int n = PatternOf(game.iTempUp, game.iTempDown, game.iTempLeft, game.iTempRight);
+    const int n = PatternNumber(game.iTempUp, game.iTempDown, game.iTempLeft, game.iTempRight);
     if (n == 0) {
         return "the falling box has sides " + std::to_string(game.iTempUp) + std::to_string(game.iTempDown) +
                std::to_string(game.iTempLeft) + std::to_string(game.iTempRight) + ", no pattern";
