@@ -14,10 +14,12 @@ long_runs=${LONG_RUNS:-3}
 packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libxcb1-dev libbenchmark-dev libx11-dev
           xvfb xdotool python3)
 "$top/tools/install_packages.sh" "${packages[@]}"
+"$top/tools/install_packages.sh" libxtst-dev  # the key-press benchmark types through XTest
 
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPEXARA_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target pexara tick_bench tick_timing bring_up_probe qt_floor whole_run >/dev/null
+cmake --build "$build" -j "$(nproc)" --target key_latency key_floor >/dev/null
 
 results="$build/bench-results"
 rm -rf "$results"
@@ -54,6 +56,14 @@ for n in $(seq "$runs"); do
     ./whole_run bringup --watch "$splash" --watch "$play" -- ./bring_up_probe "$results/probe-notes" \
         >"$results/probe.$n" 2>>"$log" || true
     cat "$results/probe-notes" >>"$results/probe.$n" 2>/dev/null || true
+done
+
+echo "key press: $runs runs each of 56 presses, on a plain Xlib window and on the program" >&3
+grid="$((px + 165)),$((py + 26))"  # the board's cells on screen
+for n in $(seq "$runs"); do
+    ./key_latency --ready "$floor" --grid "$grid" --presses 56 -- ./key_floor >"$results/key_floor.$n" 2>>"$log" || true
+    ./key_latency --ready "$play" --start Return --grid "$grid" --presses 56 -- ./pexara \
+        >"$results/key_pexara.$n" 2>>"$log" || true
 done
 
 echo "ticks by kind (offscreen)" >&3

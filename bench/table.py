@@ -22,6 +22,12 @@ def runs(results, stem):
     return [values(p) for p in sorted(glob.glob(os.path.join(results, stem + ".*")))]
 
 
+def samples_of(path, key):
+    """Every value of key in one result file, in order."""
+    with open(path) as f:
+        return [float(line.split("=", 1)[1]) for line in f if line.startswith(key + "=")]
+
+
 def ms_between(run, a, b):
     if int(run.get(a, -1)) < 0 or int(run.get(b, -1)) < 0:
         return None
@@ -50,7 +56,7 @@ def main(results):
     row("minimal Qt 640x480 window: start to on screen", floor, "ms", "(the floor)", lambda m: True)
     row("start to backdrop + splash on screen", splash, "ms", "", lambda m: True)
     ratios = [s / f for s, f in zip(splash, floor) if s is not None and f is not None]
-    row("  ratio to the minimal Qt window (paired runs)", ratios, "x", "<= 1.25", lambda m: m <= 1.25, 2)
+    row("  ratio to the minimal Qt window (paired runs)", ratios, "x", "<= 1.2", lambda m: m <= 1.2, 2)
     row("start to play window on screen", [ms_between(r, "start_ns", "play_ns") for r in pexara], "ms", "",
         lambda m: True)
     row("  splash timer's event, after VisualInitDone", [ms_between(r, "initdone_ns", "timer_ns") for r in probes],
@@ -59,7 +65,20 @@ def main(results):
     row("VisualInitDone to the play window shown (Show called)", shown, "ms", "1500 +- 5",
         lambda m: abs(m - 1500) <= 5)
     row("VisualInitDone to the play window on screen", [ms_between(r, "initdone_ns", "play_ns") for r in probes],
-        "ms", "1500 +- 5", lambda m: abs(m - 1500) <= 5)
+        "ms", "<= 1505", lambda m: m <= 1505)
+
+    # A key press to its first changed pixel: every press of every run, and each run's median against the
+    # plain Xlib window's median of the run before it.
+    key_floor = [samples_of(p, "key_us") for p in sorted(glob.glob(os.path.join(results, "key_floor.*")))]
+    key_pexara = [samples_of(p, "key_us") for p in sorted(glob.glob(os.path.join(results, "key_pexara.*")))]
+    if key_floor or key_pexara:
+        row("key press to first changed pixel: plain Xlib window (per press)", sum(key_floor, []), "us",
+            "(the floor)", lambda m: True)
+        row("key press to first changed pixel: the program (per press)", sum(key_pexara, []), "us", "",
+            lambda m: True)
+        key_ratios = [statistics.median(p) / statistics.median(f) for f, p in zip(key_floor, key_pexara) if f and p]
+        row("  ratio to the plain Xlib window (medians of paired runs)", key_ratios, "x", "<= 1.3",
+            lambda m: m <= 1.3, 2)
 
     with open(os.path.join(results, "tick_bench.json")) as f:
         bench = json.load(f)["benchmarks"]
@@ -74,7 +93,7 @@ def main(results):
         scale = {"us": 1.0, "ns": 1e-3, "ms": 1e3}[b["time_unit"]]
         times.setdefault((window, kind), []).append(b["real_time"] * scale)
     for kind in kinds:
-        limit = 100 if kind == "step_down" else 2000
+        limit = 1000 if kind == "vanishing_full_board" else 300
         row(f"tick, real window (offscreen): {kind}", times[("window", kind)], "us", f"< {limit} us",
             lambda m, limit=limit: m < limit)
     for kind in kinds:
@@ -98,12 +117,15 @@ def main(results):
         lambda m: round(m, 1) == 0.0, 2)
     row("CPU, 10 s of a level-1 game", [float(r["game_cpu_pct"]) for r in sessions], "%", "< 1 %",
         lambda m: m < 1, 2)
-    row("peak resident memory, whole run", [int(r["peak_rss_kb"]) / 1024 for r in sessions], "MB", "< 40 MB",
-        lambda m: m < 40)
+    peaks = [int(r["peak_rss_kb"]) / 1024 for r in sessions]
+    floor_peaks = [int(r["peak_rss_kb"]) / 1024 for r in runs(results, "floor")]
+    row("peak resident memory, whole run", peaks, "MB", "", lambda m: True)
     row("  the program's own part at the game's end (anonymous + X images)",
         [int(r["private_kb"]) / 1024 for r in sessions], "MB", "", lambda m: True)
-    row("  minimal Qt window's peak, for comparison", [int(r["peak_rss_kb"]) / 1024 for r in runs(results, "floor")],
-        "MB", "", lambda m: True)
+    row("  minimal Qt window's peak, for comparison", floor_peaks, "MB", "", lambda m: True)
+    if floor_peaks:
+        row("  ratio to the minimal Qt window's peak (each run to the floor's median)",
+            [p / statistics.median(floor_peaks) for p in peaks], "x", "<= 1.3", lambda m: m <= 1.3, 2)
     notes = []
     if any(r.get("game_started") != "1" for r in sessions):
         notes.append("a session's game did not visibly start")

@@ -1,6 +1,7 @@
 // The game object's start-up members: its constructor, which brings up the
 // backdrop and the play window, and VisualInitDone.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -35,7 +36,14 @@ logic::logic() {
     Startup::EndOnCloseRequest(backdrop);
     backdrop.show();
     backdrop.ShowSplash();
-    QCoreApplication::processEvents();  // the backdrop and the splash show before the long build
+    // The backdrop and the splash show before the long build: the window
+    // system's first exposure of the backdrop, on which it is painted, comes
+    // a round trip after the show, so it is waited for, briefly.
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (backdrop.windowHandle() && !backdrop.windowHandle()->isExposed() && waited.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 
     Startup::oVisual = Startup::loadPlayForm(screen);
     pVisual = Startup::oVisual.window;

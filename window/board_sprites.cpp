@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "logic.h"
 #include "sprite.h"
+#include "sprite_board.h"
 #include "visual.h"
 
 namespace {
@@ -17,24 +18,21 @@ std::int16_t Base(std::int16_t iY, std::int16_t iX) { return static_cast<std::in
 void visual::Init() {
     const std::int16_t tx = Startup::iTwipsX;
     const std::int16_t ty = Startup::iTwipsY;
+    center->Reserve(center->Count() + 560);
     for (std::int16_t r = 1; r <= 10; ++r) {
         for (std::int16_t c = 1; c <= 7; ++c) {
             const std::int16_t n = Base(r, c);
             for (int k = 1; k <= 4; ++k) {
                 // A copy of the template: hidden, no picture, the template's size.
-                auto* quarter = new Sprite(center, QStringLiteral("box1(%1)").arg(n + k), Sprite::Kind::image,
-                                           static_cast<std::int16_t>(n + k));
-                quarter->resize(box1[1]->size());
-                quarter->setMouseTracking(true);
-                quarter->installEventFilter(this);
-                box1[n + k] = quarter;
+                const auto index = static_cast<std::int16_t>(n + k);
+                box1[index] = center->Add(QStringLiteral("box1(%1)").arg(index), index,
+                                          QRect(QPoint(), center->At(box1[1]).size()), true);
             }
             for (int k = 1; k <= 4; ++k) {
-                auto* segment = new Sprite(center, QStringLiteral("quelm(%1)").arg(n + k), Sprite::Kind::image,
-                                           static_cast<std::int16_t>(n + k));
-                segment->resize(quelm[0]->size());
-                segment->SetPicture(k <= 2 ? quelmv->pixmap() : quelmh->pixmap());
-                quelm[n + k] = segment;
+                const auto index = static_cast<std::int16_t>(n + k);
+                quelm[index] = center->Add(QStringLiteral("quelm(%1)").arg(index), index,
+                                           QRect(QPoint(), center->At(quelm[0]).size()));
+                center->SetPicture(quelm[index], k <= 2 ? quelmv->pixmap() : quelmh->pixmap());
             }
             // The cell's origin, in twips as the sprites are placed.
             const std::int16_t x0 = static_cast<std::int16_t>(42 * tx * (c - 1));
@@ -50,8 +48,7 @@ void visual::Init() {
             PlaceTwips(quelm[n + 4], x0 + 40 * tx, y0 + 28 * ty);
         }
     }
-    // The game-over picture box stays above every sprite of the board.
-    gameOver->raise();
+    // The game-over picture box, a control, lies above every sprite the board paints.
     Label1->setText(QStringLiteral("PEXARA ver 1.2 for Windows 95"));
     Yield();
     pLogic->VisualInitDone();
@@ -68,38 +65,43 @@ void visual::MoveTemp(std::int16_t iY, std::int16_t iX) {
 
 void visual::RemoveTemp() {
     ++iFallingBoxHides;
-    boxtemp1->hide();
+    center->SetShown(boxtemp1, false);
     Yield();
 }
 
 void visual::Remove(std::int16_t iY, std::int16_t iX) {
     const std::int16_t n = Base(iY, iX);
-    for (int k = 1; k <= 4; ++k) box1[n + k]->hide();
+    {
+        const SpriteBoard::Batch batch(*center);
+        for (int k = 1; k <= 4; ++k) center->SetShown(box1[n + k], false);
+    }
     Yield();
 }
 
 void visual::PaintQuelmCorr(std::int16_t iY, std::int16_t iX, std::int16_t iNr) {
-    if (iNr >= 1 && iNr <= 4) quelm[Base(iY, iX) + iNr]->show();
+    if (iNr >= 1 && iNr <= 4) center->SetShown(quelm[Base(iY, iX) + iNr], true);
     Yield();
 }
 
 void visual::ClearQuelmCorr(std::int16_t iY, std::int16_t iX, std::int16_t iNr) {
-    if (iNr >= 1 && iNr <= 4) quelm[Base(iY, iX) + iNr]->hide();
+    if (iNr >= 1 && iNr <= 4) center->SetShown(quelm[Base(iY, iX) + iNr], false);
     Yield();
 }
 
 void visual::ClearBoxes() {
+    const SpriteBoard::Batch batch(*center);
     for (std::int16_t r = 1; r <= 10; ++r) {
         for (std::int16_t c = 1; c <= 7; ++c) {
-            for (int k = 1; k <= 4; ++k) box1[Base(r, c) + k]->hide();
+            for (int k = 1; k <= 4; ++k) center->SetShown(box1[Base(r, c) + k], false);
         }
     }
 }
 
 void visual::ClearBugQuelms() {
+    const SpriteBoard::Batch batch(*center);
     for (std::int16_t r = 1; r <= 10; ++r) {
         for (std::int16_t c = 1; c <= 7; ++c) {
-            for (int k = 1; k <= 4; ++k) quelm[Base(r, c) + k]->hide();
+            for (int k = 1; k <= 4; ++k) center->SetShown(quelm[Base(r, c) + k], false);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "logic.h"
 #include "sprite.h"
+#include "sprite_board.h"
 #include "visual.h"
 
 bool visual::KeyDown(int key) {
@@ -35,30 +36,30 @@ void visual::Tick() {
     if (pLogic && !pLogic->TickRunning()) pLogic->Timer();
 }
 
-bool visual::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == center || watched == boxtemp1 || (watched->parent() == center && qobject_cast<Sprite*>(watched)))
-        return BoardEvent(watched, event);
-    return MenuEvent(watched, event);
-}
+bool visual::eventFilter(QObject* watched, QEvent* event) { return MenuEvent(watched, event); }
 
-// The board, a box quarter or the falling box. A disabled board gives
-// nothing to itself or to its sprites.
-bool visual::BoardEvent(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
+// The bare board (sprite -1), a box quarter or the falling box; a beam
+// segment, which has no handlers, leaves its events to the board beneath.
+// A disabled board gives nothing to itself or to its sprites: the board,
+// being disabled, gets no pointer events at all.
+bool visual::BoardEvent(int sprite, QMouseEvent* mouse) {
+    const QEvent::Type type = mouse->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
         return false;
-    auto* control = static_cast<QWidget*>(watched);
-    if (!control->isEnabled() || !pLogic) return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!pLogic) return false;
+    const BoardSprite* on = sprite >= 0 ? &center->At(sprite) : nullptr;
+    const bool fallingBox = sprite >= 0 && sprite == boxtemp1;
+    const bool quarter = on && !fallingBox && on->name.startsWith(QLatin1String("box1("));
+    if (!quarter && !fallingBox) on = nullptr;  // the bare board
 
     if (type == QEvent::MouseMove) {
         const auto pitch = static_cast<std::int16_t>(42 * Startup::iTwipsX);
-        if (watched == center) {
+        if (!on) {
             const float x = static_cast<float>(mouse->position().x()) * static_cast<float>(Startup::iTwipsX);
             pLogic->MouseToCol(static_cast<std::int16_t>(std::floor(x / static_cast<float>(pitch)) + 1));
-        } else if (watched != boxtemp1) {
+        } else if (quarter) {
             // A quarter names its own cell's column wherever the pointer is on it, or has gone since.
-            const float left = static_cast<float>(control->x() * Startup::iTwipsX);
+            const float left = static_cast<float>(on->x() * Startup::iTwipsX);
             pLogic->MouseToCol(static_cast<std::int16_t>(std::nearbyint(left / static_cast<float>(pitch) + 1)));
         }
         return true;  // the falling box has no move handler
@@ -69,7 +70,7 @@ bool visual::BoardEvent(QObject* watched, QEvent* event) {
     switch (mouse->button()) {
     case Qt::LeftButton: pLogic->RotateKeyPressed(); break;
     case Qt::RightButton:
-        if (watched == center) {
+        if (!on) {
             pLogic->DownMousePressed();  // the drop, from the bare board only
         } else {
             pLogic->DownKeyPressed();

@@ -2,6 +2,7 @@
 // side codes, a landed box's quarter tiles from its codes or from the
 // pattern it fell in.
 #include "sprite.h"
+#include "sprite_board.h"
 #include "visual.h"
 
 namespace {
@@ -25,8 +26,8 @@ void visual::PaintTemp(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::
     for (int n = 1; n <= 11; ++n) {
         const Pattern& row = kPatterns[n];
         if (row.iUp == iUp && row.iRight == iRight && row.iDown == iDown && row.iLeft == iLeft) {
-            boxtemp1->SetPicture(p[n]->pixmap());
-            boxtemp1->tag = QString::number(n);
+            center->SetPicture(boxtemp1, p[n]->pixmap());
+            center->SetTag(boxtemp1, QString::number(n));
             break;
         }
     }
@@ -35,7 +36,7 @@ void visual::PaintTemp(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::
     MoveTemp(iY, iX);
     // A drop or a tick taken in that yield may have landed the box and hidden
     // it; no box falls then, so showing it would leave a stray box on the board.
-    if (iFallingBoxHides == hidesBefore) boxtemp1->show();
+    if (iFallingBoxHides == hidesBefore) center->SetShown(boxtemp1, true);
     Yield();
 }
 
@@ -54,8 +55,11 @@ void visual::PaintChange(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std
     };
     const std::int16_t base = Base(iY, iX);
     const Sprite* const chosen[4] = {tile(iUp, iLeft), tile(iUp, iRight), tile(iDown, iLeft), tile(iDown, iRight)};
-    for (int k = 1; k <= 4; ++k) box1[base + k]->SetPicture(chosen[k - 1]->pixmap());
-    for (int k = 1; k <= 4; ++k) box1[base + k]->show();
+    {
+        const SpriteBoard::Batch batch(*center);
+        for (int k = 1; k <= 4; ++k) center->SetPicture(box1[base + k], chosen[k - 1]->pixmap());
+        for (int k = 1; k <= 4; ++k) center->SetShown(box1[base + k], true);
+    }
     Yield();
 }
 
@@ -70,10 +74,13 @@ void visual::SaveTemp(std::int16_t iY, std::int16_t iX) {
     };
     const std::int16_t base = Base(iY, iX);
     bool ok = false;
-    const int n = boxtemp1->tag.toInt(&ok);
-    if (ok && n >= 1 && n <= 11) {
-        for (int k = 1; k <= 4; ++k) box1[base + k]->SetPicture(landing[n][k - 1]->pixmap());
+    const int n = center->At(boxtemp1).tag.toInt(&ok);
+    {
+        const SpriteBoard::Batch batch(*center);
+        if (ok && n >= 1 && n <= 11) {
+            for (int k = 1; k <= 4; ++k) center->SetPicture(box1[base + k], landing[n][k - 1]->pixmap());
+        }
+        for (int k = 1; k <= 4; ++k) center->SetShown(box1[base + k], true);
     }
-    for (int k = 1; k <= 4; ++k) box1[base + k]->show();
     Yield();
 }

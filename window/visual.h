@@ -19,7 +19,10 @@
 #include "services.h"
 
 class QLabel;
+class QMouseEvent;
 class Sprite;
+class SpriteBoard;
+struct BoardSprite;
 
 class visual : public QWidget, public PlayWindow, public Services {
     Q_OBJECT
@@ -80,9 +83,9 @@ public:
     QWidget* Control(const QString& name) const;
     // Elements of the sprite arrays: box quarters 33 to 312 (1 is the
     // template), beam segments 33 to 312 (0 is the template); null for others.
-    Sprite* Box1(int index) const;
-    Sprite* Quelm(int index) const;
-    Sprite* Boxtemp1() const { return boxtemp1; }
+    const BoardSprite* Box1(int index) const;
+    const BoardSprite* Quelm(int index) const;
+    const BoardSprite* Boxtemp1() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,12 +99,12 @@ private:
     void BuildHelpPanel();
     void BuildBoard();
     void Load(QSize screenPixels);
-    // Sets a sprite's place given in twips, left edge first.
-    void PlaceTwips(QWidget* sprite, std::int16_t leftTwips, std::int16_t topTwips) const;
+    // Sets a board sprite's place given in twips.
+    void PlaceTwips(int sprite, std::int16_t leftTwips, std::int16_t topTwips) const;
 
     // Input: keys, the board's pointer, the tick relay.
     bool KeyDown(int key);
-    bool BoardEvent(QObject* watched, QEvent* event);
+    bool BoardEvent(int sprite, QMouseEvent* event);
     void Tick();
     ::logic* Game() const { return pLogic; }
 
@@ -125,11 +128,17 @@ private:
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
-    Sprite* center = nullptr;
+    SpriteBoard* center = nullptr;
     Sprite* gameOver = nullptr;
-    Sprite* boxtemp1 = nullptr;
-    std::array<Sprite*, 313> box1{};
-    std::array<Sprite*, 313> quelm{};
+    // The board's sprites by their slots in the board's array (-1: none).
+    int boxtemp1 = -1;
+    std::array<int, 313> box1 = Unset();
+    std::array<int, 313> quelm = Unset();
+    static std::array<int, 313> Unset() {
+        std::array<int, 313> none{};
+        none.fill(-1);
+        return none;
+    }
     // Quarter tiles, each in a hidden picture box of its name.
     Sprite* emp = nullptr;
     Sprite* v0 = nullptr;

@@ -16,6 +16,7 @@
 #include "quit_question.h"
 #include "logic.h"
 #include "sprite.h"
+#include "sprite_board.h"
 #include "visual.h"
 
 #include "task_bar.h"
@@ -177,18 +178,18 @@ void visual::BuildWindowControls() {
 }
 
 void visual::BuildBoard() {
-    center = PictureBox(this, "center", QRect(165, 26, 297, 424));
-    center->hide();
+    center = new SpriteBoard(this, QStringLiteral("center"));
+    center->setGeometry(QRect(165, 26, 297, 424));
     center->setEnabled(false);
     center->setMouseTracking(true);
     center->setCursor(Pointer("downarrow", pointers::kDownArrow));  // and every sprite on it
-    center->installEventFilter(this);
+    center->SetPointerHandler([this](int sprite, QMouseEvent* event) { return BoardEvent(sprite, event); });
 
-    box1[1] = Image(center, "box1(1)", QRect(1, 0, 81, 65), false);
-    boxtemp1 = Image(center, "boxtemp1", QRect(17, 87, 41, 41), false);
-    boxtemp1->installEventFilter(this);
-    quelm[0] = Image(center, "quelm(0)", QRect(295, 18, 4, 2), false);
-    quelm[0]->SetPicture(quelmv->pixmap());
+    // The board paints its sprites bottom first: the templates, then the cells' sprites that Init adds.
+    box1[1] = center->Add(QStringLiteral("box1(1)"), 1, QRect(1, 0, 81, 65), true);
+    boxtemp1 = center->Add(QStringLiteral("boxtemp1"), 0, QRect(17, 87, 41, 41));
+    quelm[0] = center->Add(QStringLiteral("quelm(0)"), 0, QRect(295, 18, 4, 2));
+    center->SetPicture(quelm[0], quelmv->pixmap());
 
     gameOver = PictureBox(center, "gameOver", QRect(48, 110, 200, 200));
     // It takes its picture's size, which is its own.
@@ -247,9 +248,8 @@ void visual::Load(QSize screenPixels) {
     center->show();
 }
 
-void visual::PlaceTwips(QWidget* sprite, std::int16_t leftTwips, std::int16_t topTwips) const {
-    sprite->move(leftTwips / Startup::iTwipsX, sprite->y());
-    sprite->move(sprite->x(), topTwips / Startup::iTwipsY);
+void visual::PlaceTwips(int sprite, std::int16_t leftTwips, std::int16_t topTwips) const {
+    center->Move(sprite, QPoint(leftTwips / Startup::iTwipsX, topTwips / Startup::iTwipsY));
 }
 
 void visual::paintEvent(QPaintEvent*) {
@@ -305,5 +305,13 @@ double visual::Rnd() { return random.Rnd(); }
 
 QWidget* visual::Control(const QString& name) const { return findChild<QWidget*>(name); }
 
-Sprite* visual::Box1(int index) const { return index >= 0 && index < int(box1.size()) ? box1[index] : nullptr; }
-Sprite* visual::Quelm(int index) const { return index >= 0 && index < int(quelm.size()) ? quelm[index] : nullptr; }
+namespace {
+const BoardSprite* Element(const SpriteBoard& board, const std::array<int, 313>& spriteOf, int index) {
+    if (index < 0 || index >= int(spriteOf.size()) || spriteOf[std::size_t(index)] < 0) return nullptr;
+    return &board.At(spriteOf[std::size_t(index)]);
+}
+}  // namespace
+
+const BoardSprite* visual::Box1(int index) const { return Element(*center, box1, index); }
+const BoardSprite* visual::Quelm(int index) const { return Element(*center, quelm, index); }
+const BoardSprite* visual::Boxtemp1() const { return &center->At(boxtemp1); }

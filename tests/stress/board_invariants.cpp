@@ -4,7 +4,7 @@
 
 #include "box_patterns.h"
 #include "logic.h"
-#include "sprite.h"
+#include "sprite_board.h"
 #include "visual.h"
 
 namespace {
@@ -61,7 +61,7 @@ std::string BoardInvariants::Broken(const logic& game) const {
             const int vertical[5] = {0, game.iBoxLeft[row][column], game.iBoxRight[row][column],
                                      game.iBoxLeft[row][column], game.iBoxRight[row][column]};
             for (int k = 1; k <= 4; ++k) {
-                const Sprite* quarter = window.Box1(base + k);
+                const BoardSprite* quarter = window.Box1(base + k);
                 if (quarter->isHidden() == taken) {
                     return "box quarter " + std::to_string(base + k) + " of cell " + CellText(row, column) +
                            (taken ? " is hidden under a box" : " is shown on a free cell");

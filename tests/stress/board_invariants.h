@@ -9,6 +9,7 @@
 class logic;
 class visual;
 class Sprite;
+struct BoardSprite;
 
 class BoardInvariants {
 public:
@@ -18,7 +19,7 @@ public:
 
 private:
     const visual& window;
-    const Sprite* boxtemp1;
+    const BoardSprite* boxtemp1;
     // The quarter tile of (horizontal code, vertical code), codes 1 to 3.
     std::array<std::array<const Sprite*, 4>, 4> tiles{};
     std::array<const Sprite*, 12> patterns{};

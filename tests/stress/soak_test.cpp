@@ -21,7 +21,7 @@
 #include "logic.h"
 #include "random_player.h"
 #include "soak_window.h"
-#include "sprite.h"
+#include "sprite_board.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and drop, and a fast second press counts as the press it replaces.
 #include <gtest/gtest.h>
 
-#include "sprite.h"
+#include "sprite_board.h"
 #include "window_fixture.h"
 
 namespace {
@@ -24,7 +24,11 @@ struct BoardMouse : WindowTest {
         game.iTempX = iX;
         window.MoveTemp(iY, iX);
     }
-    QWidget* Quarter(std::int16_t iY, std::int16_t iX, int k) const { return window.Box1(28 * iY + 4 * iX + k); }
+    const BoardSprite* Quarter(std::int16_t iY, std::int16_t iX, int k) const {
+        return window.Box1(28 * iY + 4 * iX + k);
+    }
+    // A point of a sprite, in the board's pixels.
+    static QPoint On(const BoardSprite* sprite, QPoint at) { return sprite->pos() + at; }
 };
 
 TEST_F(BoardMouse, APointerOverTheBareBoardNamesTheColumnUnderIt) {
@@ -123,9 +127,9 @@ TEST_F(BoardMouse, ButtonsTurnStepOrDropByWhatIsUnderThePointer) {
         Landed(1, 4);
         Falling(8, 4, 3, 1, 1, 3);  // pattern 1, over column 4 with the box at its foot
         Landed(1, 4);
-        const std::pair<QWidget*, QPoint> targets[] = {
-            {Board(), {150, 200}}, {Quarter(1, 4, 2), {10, 10}}, {window.Boxtemp1(), {20, 20}}};
-        const auto& [control, at] = targets[c.target];
+        const QPoint targets[] = {{150, 200}, On(Quarter(1, 4, 2), {10, 10}), On(window.Boxtemp1(), {20, 20})};
+        QWidget* control = Board();
+        const QPoint at = targets[c.target];
         Move(control, at);
         Press(control, at, c.button);
         Release(control, at, c.button);
@@ -159,9 +163,9 @@ TEST_F(BoardMouse, AFastSecondPressCountsAsThePressItReplaces) {
         game.ClearBoxes();
         Falling(8, 4, 3, 1, 1, 3);
         Landed(1, 4);
-        const std::pair<QWidget*, QPoint> targets[] = {
-            {Board(), {150, 200}}, {Quarter(1, 4, 2), {10, 10}}, {window.Boxtemp1(), {20, 20}}};
-        const auto& [control, at] = targets[c.target];
+        const QPoint targets[] = {{150, 200}, On(Quarter(1, 4, 2), {10, 10}), On(window.Boxtemp1(), {20, 20})};
+        QWidget* control = Board();
+        const QPoint at = targets[c.target];
         Move(control, at);
         DoubleClick(control, at, c.button);
         EXPECT_EQ(game.iTempY, c.row);
@@ -172,10 +176,64 @@ TEST_F(BoardMouse, AFastSecondPressCountsAsThePressItReplaces) {
 TEST_F(BoardMouse, APressOnAShownBeamSegmentActsAsOnTheBoardBeneath) {
     Falling(8, 4, 3, 1, 1, 3);
     window.PaintQuelmCorr(8, 4, 2);  // the segment in the gap below the falling box
-    QWidget* segment = window.Quelm(28 * 8 + 4 * 4 + 2);
+    const BoardSprite* segment = window.Quelm(28 * 8 + 4 * 4 + 2);
     Press(segment, {1, 1});
     Release(segment, {1, 1});
     EXPECT_EQ(window.Boxtemp1()->tag, QStringLiteral("2"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the sprites that have no handler of their own, a board that is
+// switched off, and a drag that began elsewhere do with the pointer.
+TEST_F(BoardMouse, SpritesWithoutAHandlerLeaveThePointerToTheBoardBeneath) {
+    Falling(8, 6);
+    window.PaintQuelmCorr(8, 4, 2);  // at (154, 170), 4 x 2, in the gap below cell (8, 4)
+    Move(Board(), {155, 170});
+    EXPECT_EQ(game.iTempX, 4) << "a hover over a beam segment names the column beneath";
+    Press(Board(), {155, 170});  // on the segment; the press turns the box and holds the pointer
+    EXPECT_EQ(window.Boxtemp1()->tag, QStringLiteral("2"));
+    Move(Board(), {-30, 170});
+    EXPECT_EQ(game.iTempX, 4) << "a drag from a segment runs past the board's edge like one from the board";
+    Move(Board(), {10, 170});
+    EXPECT_EQ(game.iTempX, 1);
+    Release(Board(), {10, 170});
+
+    // Hovering over the falling box names its own column; over its right edge that is still its own.
+    Move(Board(), {39, 150});
+    EXPECT_EQ(game.iTempX, 1);
+}
+
+TEST_F(BoardMouse, ADisabledBoardLeavesPressesToTheWindowAndMovesToNothing) {
+    Falling(8, 4, 3, 1, 1, 3);
+    Landed(1, 4);
+    window.SetCenterEnabled(false);
+    TakeJournal();
+    const QPoint targets[] = {{150, 200}, On(Quarter(1, 4, 2), {10, 10}), On(window.Boxtemp1(), {20, 20})};
+    for (const QPoint at : targets) {
+        SCOPED_TRACE(testing::Message() << at.x() << ", " << at.y());
+        Move(Board(), at);
+        Move(Board(), {10, 300});
+        Press(Board(), at, Qt::RightButton);
+        Release(Board(), at, Qt::RightButton);
+        EXPECT_EQ(game.iTempX, 4);
+        EXPECT_EQ(game.iTempY, 8);
+        EXPECT_EQ(window.Boxtemp1()->tag, QStringLiteral("1"));
+        // The press fell to the window's background, which closes the help panel.
+        EXPECT_EQ(TakeJournal(), std::vector<std::string>{"off.wav"});
+    }
+}
+
+TEST_F(BoardMouse, ADragThatBeganOutsideTheBoardDoesNotReachIt) {
+    Falling(8, 4);
+    Press(&window, {630, 470});  // the window's background
+    Move(Board(), {10, 300});
+    EXPECT_EQ(game.iTempX, 4);
+    Release(Board(), {10, 300});
+    Move(Board(), {12, 300});
+    EXPECT_EQ(game.iTempX, 1);
 }
 
 }  // namespace

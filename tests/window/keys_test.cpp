@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "sprite.h"
+#include "sprite_board.h"
 #include "startup_calls.h"
 #include "window_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "globals.h"
 #include "qt_print.h"
-#include "sprite.h"
+#include "sprite_board.h"
 #include "visual.h"
 #include "window_fixture.h"
 
@@ -77,11 +77,19 @@ const Row kRows[] = {
 struct Loaded : ::testing::Test {
     visual window{QSize(1024, 768)};
     QWidget* Control(const char* name) const { return window.Control(QLatin1String(name)); }
+    const SpriteBoard& Board() const { return *static_cast<SpriteBoard*>(Control("center")); }
 };
 
 TEST_F(Loaded, EveryControlHasItsPlaceSizeAndState) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
+        if (const BoardSprite* sprite = Board().Find(QLatin1String(row.name))) {
+            // A sprite the board paints lies on the board.
+            EXPECT_EQ(QLatin1String(row.parent), QLatin1String("center"));
+            EXPECT_EQ(sprite->geometry(), row.place);
+            EXPECT_EQ(!sprite->isHidden(), row.shown);
+            continue;
+        }
         QWidget* control = Control(row.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(row.parent));
@@ -102,6 +110,9 @@ TEST_F(Loaded, ControlsStackAsListedTopmostFirst) {
             if (QLatin1String(row.parent) == QLatin1String(parent)) listed.insert(listed.begin(), row.name);
         const QObject* holder = QLatin1String(parent) == QLatin1String("visual") ? &window : Control(parent);
         std::vector<std::string> stacked;  // bottom-most first, as Qt keeps children
+        // The board's own sprites lie beneath its child controls.
+        if (holder == &Board())
+            for (int slot = 0; slot < Board().Count(); ++slot) stacked.push_back(Board().At(slot).name.toStdString());
         for (const QObject* child : holder->children())
             if (child->isWidgetType()) stacked.push_back(child->objectName().toStdString());
         EXPECT_EQ(stacked, listed);
@@ -126,9 +137,13 @@ TEST_F(Loaded, PointersOfTheWindowTheBoardAndTheHighlights) {
         EXPECT_EQ(Control(highlight)->cursor().hotSpot(), QPoint(6, 0)) << highlight;
     }
     // The rest take their parent's: the arrow, or the down arrow on the board.
-    for (const char* inherits : {"start", "options", "exit", "help", "score", "level", "hiscore", "boxtemp1"}) {
+    for (const char* inherits : {"start", "options", "exit", "help", "score", "level", "hiscore"}) {
         EXPECT_FALSE(Control(inherits)->testAttribute(Qt::WA_SetCursor)) << inherits;
     }
+    // The falling box is painted by the board, so the pointer over it is the board's.
+    const BoardSprite* falling = Board().Find(QStringLiteral("boxtemp1"));
+    ASSERT_NE(falling, nullptr);
+    EXPECT_EQ(Board().childAt(falling->geometry().center()), nullptr);
 }
 
 TEST(Load, CentresTheWindowOnTheScreen) {

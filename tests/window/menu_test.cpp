@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "sprite.h"
+#include "sprite_board.h"
 #include "startup_calls.h"
 #include "window_fixture.h"
 

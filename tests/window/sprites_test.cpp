@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "globals.h"
-#include "sprite.h"
+#include "sprite_board.h"
 #include "startup_calls.h"
 #include "window_fixture.h"
 
@@ -90,7 +90,8 @@ TEST_F(Sprites, MoveTempPlacesTheFallingBoxAndKeepsItsVisibility) {
         QPoint corner;
     } cases[] = {{10, 4, {126, 4}}, {1, 1, {0, 382}}, {10, 7, {252, 4}}, {0, 8, {294, 424}}};
     for (bool shown : {false, true}) {
-        window.Boxtemp1()->setVisible(shown);
+        auto* board = static_cast<SpriteBoard*>(window.Control("center"));
+        board->SetShown(board->SlotOf(window.Boxtemp1()), shown);
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "(" << c.iY << ", " << c.iX << ") shown " << shown);
             window.MoveTemp(c.iY, c.iX);

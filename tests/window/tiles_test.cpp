@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "box_patterns.h"
-#include "sprite.h"
+#include "sprite_board.h"
 #include "window_fixture.h"
 
 namespace {

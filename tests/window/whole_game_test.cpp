@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "sprite.h"
+#include "sprite_board.h"
 #include "window_fixture.h"
 
 namespace {

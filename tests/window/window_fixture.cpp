@@ -6,6 +6,7 @@
 
 #include "board_text.h"
 #include "globals.h"
+#include "sprite_board.h"
 #include "startup_calls.h"
 
 namespace {
@@ -80,6 +81,16 @@ void WindowTest::Click(QWidget* control, QPoint at, Qt::MouseButton button) {
 }
 void WindowTest::DoubleClick(QWidget* control, QPoint at, Qt::MouseButton button) {
     QTest::mouseDClick(window.windowHandle(), button, {}, InWindow(window, control, at));
+}
+void WindowTest::Move(const BoardSprite* sprite, QPoint at) { Move(Control("center"), sprite->pos() + at); }
+void WindowTest::Press(const BoardSprite* sprite, QPoint at, Qt::MouseButton button) {
+    Press(Control("center"), sprite->pos() + at, button);
+}
+void WindowTest::Release(const BoardSprite* sprite, QPoint at, Qt::MouseButton button) {
+    Release(Control("center"), sprite->pos() + at, button);
+}
+void WindowTest::DoubleClick(const BoardSprite* sprite, QPoint at, Qt::MouseButton button) {
+    DoubleClick(Control("center"), sprite->pos() + at, button);
 }
 void WindowTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window.windowHandle(), key, modifiers);

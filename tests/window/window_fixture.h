@@ -16,6 +16,7 @@
 #include "visual.h"
 
 class QWidget;
+struct BoardSprite;
 
 // Counts the yields: it posts itself an event that, each time the event loop
 // takes it, counts one run, calls the watcher and posts itself again. The
@@ -54,6 +55,11 @@ struct WindowTest : ::testing::Test {
     void Release(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void Click(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClick(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    // The same at a point of a sprite the board paints.
+    void Move(const BoardSprite* sprite, QPoint at);
+    void Press(const BoardSprite* sprite, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void Release(const BoardSprite* sprite, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void DoubleClick(const BoardSprite* sprite, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QWidget* Control(const char* name) const { return window.Control(QLatin1String(name)); }
