@@ -99,6 +99,8 @@ private:
     void BuildHelpPanel();
     void BuildBoard();
     void Load(QSize screenPixels);
+    // The hidden store of the quarter tile called name ("emp", "H", ...).
+    const Sprite* Tile(const char* name) const;
     // Sets a board sprite's place given in twips.
     void PlaceTwips(int sprite, std::int16_t leftTwips, std::int16_t topTwips) const;
 

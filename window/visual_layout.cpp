@@ -186,9 +186,9 @@ void visual::BuildBoard() {
     center->SetPointerHandler([this](int sprite, QMouseEvent* event) { return BoardEvent(sprite, event); });
 
     // The board paints its sprites bottom first: the templates, then the cells' sprites that Init adds.
-    box1[1] = center->Add(QStringLiteral("box1(1)"), 1, QRect(1, 0, 81, 65), true);
-    boxtemp1 = center->Add(QStringLiteral("boxtemp1"), 0, QRect(17, 87, 41, 41));
-    quelm[0] = center->Add(QStringLiteral("quelm(0)"), 0, QRect(295, 18, 4, 2));
+    box1[1] = center->Add(QStringLiteral("box1(1)"), QRect(1, 0, 81, 65), true);
+    boxtemp1 = center->Add(QStringLiteral("boxtemp1"), QRect(17, 87, 41, 41));
+    quelm[0] = center->Add(QStringLiteral("quelm(0)"), QRect(295, 18, 4, 2));
     center->SetPicture(quelm[0], quelmv->pixmap());
 
     gameOver = PictureBox(center, "gameOver", QRect(48, 110, 200, 200));

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "board_geometry.h"
 #include "box_patterns.h"
 #include "logic.h"
 #include "sprite_board.h"
@@ -55,7 +56,7 @@ std::string BoardInvariants::Broken(const logic& game) const {
 
             // The quarters are shown exactly where a box stands, each in the tile of its codes.
             const bool taken = zeros == 0;
-            const int base = 28 * row + 4 * column;
+            const int base = board::SpriteBase(row, column);
             const int horizontal[5] = {0, game.iBoxUp[row][column], game.iBoxUp[row][column],
                                        game.iBoxDown[row][column], game.iBoxDown[row][column]};
             const int vertical[5] = {0, game.iBoxLeft[row][column], game.iBoxRight[row][column],
@@ -98,7 +99,7 @@ std::string BoardInvariants::Broken(const logic& game) const {
                std::to_string(game.iTempLeft) + std::to_string(game.iTempRight) + ", no pattern";
     }
     if (boxtemp1->isHidden()) return "the falling box at " + CellText(y, x) + " is hidden";
-    const QPoint origin(42 * (x - 1), 424 - 42 * y);
+    const QPoint origin(board::CellLeft(x), board::CellTop(y));
     if (boxtemp1->pos() != origin) {
         return "the falling box at " + CellText(y, x) + " is drawn at (" + std::to_string(boxtemp1->x()) + ", " +
                std::to_string(boxtemp1->y()) + ")";

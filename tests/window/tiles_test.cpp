@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "board_geometry.h"
 #include "box_patterns.h"
 #include "sprite_board.h"
 #include "window_fixture.h"
@@ -26,11 +27,11 @@ struct Tiles : WindowTest {
         return "?";
     }
     std::vector<std::string> CellTiles(std::int16_t iY, std::int16_t iX) const {
-        const int n = 28 * iY + 4 * iX;
+        const int n = board::SpriteBase(iY, iX);
         return {TileOf(n + 1), TileOf(n + 2), TileOf(n + 3), TileOf(n + 4)};
     }
     bool CellShown(std::int16_t iY, std::int16_t iX) const {
-        const int n = 28 * iY + 4 * iX;
+        const int n = board::SpriteBase(iY, iX);
         for (int k = 1; k <= 4; ++k)
             if (window.Box1(n + k)->isHidden()) return false;
         return true;
