@@ -37,8 +37,6 @@ void visual::Tick() {
     if (pLogic && !pLogic->TickRunning()) pLogic->Timer();
 }
 
-bool visual::eventFilter(QObject* watched, QEvent* event) { return MenuEvent(watched, event); }
-
 // The bare board (sprite -1), a box quarter or the falling box; a beam
 // segment, which has no handlers, leaves its events to the board beneath.
 // A disabled board gives nothing to itself or to its sprites: the board,

@@ -202,7 +202,7 @@ void visual::BuildHelpPanel() {
     message->setAutoFillBackground(true);
     Colour(message, QPalette::Window, kNavy);
     message->hide();
-    message->installEventFilter(this);
+    WatchHelpPanel(message);
 
     struct Line {
         QLabel** label;
@@ -231,7 +231,7 @@ void visual::BuildHelpPanel() {
         Colour(label, QPalette::Window, kNavy);
         Colour(label, QPalette::WindowText, line.heading ? kYellow : kLightYellow);
         if (line.heading) label->setFont(MsSansSerif(9.75));
-        label->installEventFilter(this);
+        WatchHelpPanel(label);
         *line.label = label;
     }
 }
