@@ -8,6 +8,7 @@
 class QEvent;
 
 class ControlEvents : public QObject {
+    Q_OBJECT
 public:
     // True from the handler takes the event; false lets the control and its parents have it.
     using Handler = std::function<bool(QEvent* event)>;

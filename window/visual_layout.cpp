@@ -9,6 +9,7 @@
 #include <QPalette>
 
 #include "globals.h"
+#include "control_events.h"
 #include "key_preview.h"
 #include "menu_items.h"
 #include "pointers.h"
@@ -128,7 +129,11 @@ visual::visual(QSize screenPixels) : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     Load(screenPixels);
 }
 
-visual::~visual() = default;
+visual::~visual() {
+    // The controls' handlers call the window's members: none may run on what
+    // the controls' own ends send while the window is taken apart.
+    for (ControlEvents* handler : findChildren<ControlEvents*>()) delete handler;
+}
 
 void visual::BuildWindowControls() {
     // Created from the bottom of the stack up: a later sibling lies above an earlier one.
