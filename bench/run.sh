@@ -11,14 +11,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-7}
 long_runs=${LONG_RUNS:-3}
 
-packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libxcb1-dev libbenchmark-dev libx11-dev
-          xvfb xdotool python3)
+packages=(cmake g++ make libgtest-dev qt6-base-dev libsdl2-dev libxcb1-dev libbenchmark-dev libx11-dev
+          xvfb xdotool python3 pulseaudio pulseaudio-utils)
 "$top/tools/install_packages.sh" "${packages[@]}"
 "$top/tools/install_packages.sh" libxtst-dev  # the key-press benchmark types through XTest
 
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPEXARA_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target pexara tick_bench tick_timing bring_up_probe qt_floor whole_run >/dev/null
+cmake --build "$build" -j "$(nproc)" --target pexara tick_bench tick_timing bring_up_probe qt_floor whole_run cue_onset >/dev/null
 cmake --build "$build" -j "$(nproc)" --target key_latency key_floor >/dev/null
 
 results="$build/bench-results"
@@ -79,6 +79,14 @@ done
 echo "CPU and memory: $long_runs whole runs (10 s idle, 10 s of a game, exit)" >&3
 for n in $(seq "$long_runs"); do
     ./whole_run session --ready "$play" --changes "$px,$py,640,480" --idle 10 --game 10 -- ./pexara >"$results/session.$n" 2>>"$log" || true
+done
+
+echo "sound: $long_runs runs of 240 cues on a null sink of our own PulseAudio server, then 10 s idle;" >&3
+echo "       $long_runs whole runs as above with that server as the desktop's sound" >&3
+for n in $(seq "$long_runs"); do
+    ./cue_onset onset 240 >"$results/cues.$n" 2>>"$log" || true
+    ./cue_onset serve -- ./whole_run session --ready "$play" --changes "$px,$py,640,480" --idle 10 --game 10 -- ./pexara \
+        >"$results/sound_session.$n" 2>>"$log" || true
 done
 
 echo >&3

@@ -126,6 +126,21 @@ def main(results):
     if floor_peaks:
         row("  ratio to the minimal Qt window's peak (each run to the floor's median)",
             [p / statistics.median(floor_peaks) for p in peaks], "x", "<= 1.3", lambda m: m <= 1.3, 2)
+    cues = runs(results, "cues")
+    row("cue onset after its request, null sink: median", [float(r["onset_median_ms"]) for r in cues], "ms",
+        "< 20 ms", lambda m: m < 20)
+    row("  99th percentile", [float(r["onset_p99_ms"]) for r in cues], "ms", "< 40 ms", lambda m: m < 40)
+    row("  cues per run", [int(r["cues"]) for r in cues], "", ">= 200", lambda m: m >= 200, 0)
+    row("  gaps of 2 ms or more heard inside cues", [int(r["gaps"]) for r in cues], "", "", lambda m: True, 0)
+    row("CPU, cue player ready and idle, 10 s", [float(r["idle_cpu_pct"]) for r in cues], "%", "0.0 %",
+        lambda m: round(m, 1) == 0.0, 2)
+    sound = runs(results, "sound_session")
+    row("with a sound server: CPU, 10 s idle", [float(r["idle_cpu_pct"]) for r in sound], "%", "0.0 %",
+        lambda m: round(m, 1) == 0.0, 2)
+    row("  CPU, 10 s of a level-1 game, cues heard", [float(r["game_cpu_pct"]) for r in sound], "%", "< 1 %",
+        lambda m: m < 1, 2)
+    row("  peak resident memory, whole run", [int(r["peak_rss_kb"]) / 1024 for r in sound], "MB", "< 40 MB",
+        lambda m: m < 40)
     notes = []
     if any(r.get("game_started") != "1" for r in sessions):
         notes.append("a session's game did not visibly start")

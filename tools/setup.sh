@@ -4,8 +4,9 @@
 # "sanitize", a second time with the sanitizers into build-sanitize/).
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev qt6-base-dev qt6-multimedia-dev libxcb1-dev
-          xvfb xdotool imagemagick x11-utils x11-apps fonts-dejavu-core fonts-dejavu-extra python3)
+packages=(cmake g++ make libgtest-dev qt6-base-dev libsdl2-dev libxcb1-dev
+          xvfb xdotool imagemagick x11-utils x11-apps fonts-dejavu-core fonts-dejavu-extra python3
+          pulseaudio pulseaudio-utils)
 
 "$(dirname "${BASH_SOURCE[0]}")/install_packages.sh" "${packages[@]}"
 

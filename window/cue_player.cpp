@@ -1,24 +1,41 @@
 #include "cue_player.h"
 
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <cstdio>
 
-CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {}
+#include "cue_file.h"
+#include "cue_format.h"
+
+namespace {
+// How long the stream stays open after a cue's last sample: what the sound
+// server still holds plays out, and cues in quick succession find it open.
+constexpr int kLingerMs = 500;
+}  // namespace
+
+CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {
+    idle.setSingleShot(true);
+    connect(&idle, &QTimer::timeout, this, &CuePlayer::CloseWhenIdle);
+}
 
 void CuePlayer::Play(const QString& path, bool loop) {
     emit cueAsked(path, loop);
-    if (pCurrent) pCurrent->stop();
-    pCurrent = nullptr;
-    // Checked first: the sound library would warn about a missing file.
-    if (!QFileInfo(path).isFile()) return;
+    auto samples = ReadCue(path.toStdString());
+    if (!samples) return;  // what plays goes on
 
-    QSoundEffect*& effect = effects[path];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl::fromLocalFile(path));
+    const qint64 frames = qint64(samples->size() / kStreamChannels);
+    held = Held{path, loop, frames};
+    std::string why;
+    if (!output.Start(std::move(*samples), loop, why)) {
+        for (char& c : why) if (c == '\n') c = ' ';
+        std::fprintf(stderr, "Pexara: no sound device, playing silent (%s)\n", why.c_str());
+        return;
     }
-    effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    effect->play();  // asynchronous; a cue still loading starts once it is loaded
-    pCurrent = effect;
+    if (loop) {
+        idle.stop();
+    } else {
+        idle.start(int(frames * 1000 / kStreamRate) + kLingerMs);
+    }
+}
+
+void CuePlayer::CloseWhenIdle() {
+    if (!output.CloseIfIdle()) idle.start(kLingerMs);
 }

@@ -1,83 +1,155 @@
-// The cue player: found files play, once or looped; a new cue stops the one
-// playing; a missing file plays nothing and says nothing.
+// The cue player: what its single voice holds and hands out, the WAV forms a
+// user may drop in, and what the player keeps when a file is missing.
 #include <gtest/gtest.h>
 
 #include <QDataStream>
 #include <QFile>
 #include <QSignalSpy>
-#include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QTest>
+#include <cmath>
+#include <vector>
 
+#include "cue_file.h"
+#include "cue_format.h"
 #include "cue_player.h"
+#include "cue_voice.h"
 
 namespace {
 
-// A short 8 kHz mono 16-bit WAV file of silence.
-void WriteWav(const QString& path) {
+std::vector<std::int16_t> Fill(CueVoice& voice, std::size_t count) {
+    std::vector<std::int16_t> out(count, 12345);
+    voice.Fill(out.data(), out.size());
+    return out;
+}
+
+TEST(CueVoice, PlaysOnceLoopsAndIsReplacedAtOnce) {
+    struct Case {
+        const char* name;
+        bool loop;
+        std::vector<std::size_t> reads;   // sizes of the buffers asked for, one after another
+        std::vector<std::int16_t> heard;  // all they got, in order
+        bool playingAfter;
+    };
+    const std::vector<std::int16_t> cue = {1, 2, 3, 4, 5};
+    const Case cases[] = {
+        {"once, in one buffer, then silence", false, {8}, {1, 2, 3, 4, 5, 0, 0, 0}, false},
+        {"once, across buffers", false, {2, 2, 2}, {1, 2, 3, 4, 5, 0}, false},
+        {"exactly to its end", false, {5}, {1, 2, 3, 4, 5}, false},
+        {"looped, wrapping within a buffer", true, {12}, {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2}, true},
+        {"looped, wrapping at a buffer's edge", true, {5, 3}, {1, 2, 3, 4, 5, 1, 2, 3}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CueVoice voice;
+        EXPECT_FALSE(voice.Playing());
+        voice.Start(cue, c.loop);
+        EXPECT_TRUE(voice.Playing());
+        std::vector<std::int16_t> heard;
+        for (std::size_t n : c.reads) {
+            const auto part = Fill(voice, n);
+            heard.insert(heard.end(), part.begin(), part.end());
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(voice.Playing(), c.playingAfter);
+    }
+
+    // A new cue cuts the looped one mid-way and starts from its own beginning.
+    CueVoice voice;
+    voice.Start(cue, true);
+    Fill(voice, 7);
+    const auto replaced = voice.Start({9, 8}, false);
+    EXPECT_EQ(replaced, cue);
+    EXPECT_EQ(Fill(voice, 4), (std::vector<std::int16_t>{9, 8, 0, 0}));
+    EXPECT_FALSE(voice.Playing());
+    // An empty voice gives silence.
+    CueVoice empty;
+    EXPECT_EQ(Fill(empty, 3), (std::vector<std::int16_t>{0, 0, 0}));
+}
+
+// A WAV file of one PCM form: a constant level on the left, its negative on
+// the right (stereo only), for a number of frames.
+struct Form {
+    int bits, channels, rate;
+};
+
+void WriteWav(const QString& path, Form form, int frames, double level) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     QDataStream out(&file);
     out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 samples = 800;
+    const quint16 block = quint16(form.channels * form.bits / 8);
+    const quint32 bytes = quint32(frames) * block;
     out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
+    out << quint32(36 + bytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(form.channels) << quint32(form.rate) << quint32(form.rate * block)
+        << block << quint16(form.bits);
     out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i) out << qint16(0);
+    out << bytes;
+    for (int i = 0; i < frames; ++i) {
+        for (int ch = 0; ch < form.channels; ++ch) {
+            const double v = ch == 0 ? level : -level;
+            if (form.bits == 8) {
+                out << quint8(128 + std::lround(v * 127));
+            } else {
+                out << qint16(std::lround(v * 32767));
+            }
+        }
+    }
+}
+
+TEST(CueFile, EveryFormAUserMayDropInComesOutInTheStreamsFormat) {
+    QTemporaryDir directory;
+    for (int bits : {8, 16}) {
+        for (int channels : {1, 2}) {
+            for (int rate : {11025, 16000, 22050, 44100, 48000}) {
+                const Form form{bits, channels, rate};
+                SCOPED_TRACE(std::to_string(bits) + "-bit, " + std::to_string(channels) + " channels, " +
+                             std::to_string(rate) + " Hz");
+                const QString path = directory.filePath(QStringLiteral("cue.wav"));
+                const int frames = rate / 4;  // a quarter of a second
+                WriteWav(path, form, frames, 0.5);
+                const auto samples = ReadCue(path.toStdString());
+                ASSERT_TRUE(samples.has_value());
+                const double seconds = double(samples->size() / kStreamChannels) / kStreamRate;
+                EXPECT_NEAR(seconds, 0.25, 0.005);
+                // In the middle, away from the resampler's edges: the level on both
+                // channels for mono, each channel its own for stereo.
+                const std::size_t middle = (samples->size() / 2) & ~std::size_t(1);
+                EXPECT_NEAR((*samples)[middle], 16384, 400);
+                EXPECT_NEAR((*samples)[middle + 1], channels == 1 ? 16384 : -16384, 400);
+            }
+        }
+    }
+}
+
+TEST(CueFile, WhatIsNoSoundReadsAsNothing) {
+    QTemporaryDir directory;
+    const QString garbage = directory.filePath(QStringLiteral("garbage.wav"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF this is not a sound at all");
+    }
+    const QString empty = directory.filePath(QStringLiteral("empty.wav"));
+    WriteWav(empty, Form{16, 1, 22050}, 0, 0.5);
+    for (const QString& path : {directory.filePath(QStringLiteral("missing.wav")), directory.path(), garbage, empty}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(ReadCue(path.toStdString()).has_value());
+    }
 }
 
 struct Cues : ::testing::Test {
     QTemporaryDir directory;
     CuePlayer player;
     QString Path(const char* name) const { return directory.filePath(QLatin1String(name)); }
-    // Plays and lets the sound library finish loading the file on its own thread,
-    // so that no test ends with a load half done.
-    void Play(const char* name, bool loop) {
-        player.Play(Path(name), loop);
-        const QSoundEffect* effect = player.Current();
-        if (!effect) return;
-        ASSERT_TRUE(QTest::qWaitFor([effect] {
-            return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error;
-        }));
-    }
     void SetUp() override {
-        WriteWav(Path("down.wav"));
-        WriteWav(Path("leavme.wav"));
+        WriteWav(Path("down.wav"), Form{16, 1, 22050}, 2205, 0.1);
+        WriteWav(Path("leavme.wav"), Form{8, 2, 11025}, 11025, 0.1);
     }
 };
 
-TEST_F(Cues, AFoundFilePlaysOnceOrInALoop) {
-    Play("leavme.wav", true);
-    ASSERT_NE(player.Current(), nullptr);
-    EXPECT_EQ(player.Current()->source(), QUrl::fromLocalFile(Path("leavme.wav")));
-    EXPECT_EQ(player.Current()->loopCount(), QSoundEffect::Infinite);
-    EXPECT_TRUE(player.Current()->isPlaying());
-
-    Play("down.wav", false);
-    EXPECT_EQ(player.Current()->source(), QUrl::fromLocalFile(Path("down.wav")));
-    EXPECT_EQ(player.Current()->loopCount(), 1);
-
-    Play("leavme.wav", false);  // the same file again, now once
-    EXPECT_EQ(player.Current()->loopCount(), 1);
-}
-
-TEST_F(Cues, ANewCueStopsTheOnePlayingTheLoopIncluded) {
-    Play("leavme.wav", true);
-    const QSoundEffect* tune = player.Current();
-    Play("down.wav", false);
-    EXPECT_FALSE(tune->isPlaying());
-    EXPECT_TRUE(player.Current()->isPlaying());
-
-    const QSoundEffect* down = player.Current();
-    Play("off.wav", false);  // missing: the cue playing stops all the same
-    EXPECT_FALSE(down->isPlaying());
-    EXPECT_EQ(player.Current(), nullptr);
-}
-
-TEST_F(Cues, AMissingFilePlaysNothingAndReportsNothing) {
+TEST_F(Cues, TheLastFileReadIsHeldOnceOrLoopedAndAMissingOneChangesNothing) {
     int messages = 0;
     static int* counter = nullptr;
     counter = &messages;
@@ -85,15 +157,33 @@ TEST_F(Cues, AMissingFilePlaysNothingAndReportsNothing) {
         ++*counter;
     });
     QSignalSpy asked(&player, &CuePlayer::cueAsked);
+
+    player.Play(Path("leavme.wav"), true);
+    EXPECT_EQ(player.Current().path, Path("leavme.wav"));
+    EXPECT_TRUE(player.Current().loop);
+    EXPECT_EQ(player.Current().frames, kStreamRate);
+
+    player.Play(Path("down.wav"), false);
+    EXPECT_EQ(player.Current().path, Path("down.wav"));
+    EXPECT_FALSE(player.Current().loop);
+    EXPECT_EQ(player.Current().frames, kStreamRate / 10);
+
+    // Nothing to play: the cue held stays, as does what is heard of it.
     player.Play(Path("off.wav"), false);
     player.Play(directory.filePath("no such folder/box.wav"), true);
     player.Play(directory.path(), false);  // a folder is no sound file
+    EXPECT_EQ(player.Current().path, Path("down.wav"));
+    EXPECT_FALSE(player.Current().loop);
+
+    player.Play(Path("down.wav"), true);  // the same file again, now looped
+    EXPECT_TRUE(player.Current().loop);
     qInstallMessageHandler(previous);
-    EXPECT_EQ(player.Current(), nullptr);
+
     EXPECT_EQ(messages, 0);
-    EXPECT_EQ(asked.count(), 3);  // every cue is still asked for, in order
-    EXPECT_EQ(asked.at(1).at(0).toString(), directory.filePath("no such folder/box.wav"));
-    EXPECT_EQ(asked.at(1).at(1).toBool(), true);
+    ASSERT_EQ(asked.count(), 6);  // every cue is still asked for, in order
+    EXPECT_EQ(asked.at(3).at(0).toString(), directory.filePath("no such folder/box.wav"));
+    EXPECT_EQ(asked.at(3).at(1).toBool(), true);
+    EXPECT_EQ(asked.at(5).at(0).toString(), Path("down.wav"));
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The single voice of the cue player, with no mixer: the current cue's
+// samples, where it has got to and whether it repeats. Not thread-safe; the
+// audio output holds its lock around every call.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CueVoice {
+public:
+    // Replaces whatever plays with samples (interleaved, in the stream's
+    // format) from their start; loop repeats them until the next Start.
+    // Returns the samples replaced, for the caller to free outside the lock.
+    std::vector<std::int16_t> Start(std::vector<std::int16_t> samples, bool loop);
+    // Writes the next count samples into out, silence once the cue is over.
+    void Fill(std::int16_t* out, std::size_t count);
+    // Whether anything is left to be heard.
+    bool Playing() const { return position < samples.size(); }
+
+private:
+    std::vector<std::int16_t> samples;
+    std::size_t position = 0;
+    bool loop = false;
+};
