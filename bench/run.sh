@@ -29,7 +29,7 @@ log="$results/log.txt"
 
 # Our own X server: -displayfd hands back the first free display.
 width=1024 height=768
-Xvfb -displayfd 4 -screen 0 "${width}x${height}x24" -nolisten tcp 4>"$results/display" 2>>"$log" &
+Xvfb -displayfd 4 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 4>"$results/display" 2>>"$log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$results/display" ] && break; sleep 0.05; done

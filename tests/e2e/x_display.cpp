@@ -4,11 +4,14 @@
 
 QString XDisplay::Start(int width, int height) {
     // -displayfd 1: the server takes the first free display and writes its
-    // number on its standard output once it accepts clients.
+    // number on its standard output once it accepts clients. -noreset: the
+    // server resets each time its last client leaves, and a program that
+    // connects during the reset is refused, which happened when a screen
+    // reading ended just as the game started.
     const QString why = server.Start(QStringLiteral("Xvfb"),
                                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                       QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                                      QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")},
                                      QProcessEnvironment::systemEnvironment());
     if (!why.isEmpty()) return why + QStringLiteral(" (is the xvfb package installed?)");
     QProcess& process = server.Process();

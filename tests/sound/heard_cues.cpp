@@ -146,12 +146,21 @@ bool HeardWhole(const std::vector<float>& recording, const std::vector<float>& r
     for (std::size_t b = offset; b + kBin <= offset + length; b += kBin) {
         peak = std::max(peak, Loudness(reference, double(b), double(b + kBin)));
     }
+    // A busy machine starves the stream now and then for a few milliseconds,
+    // which can put one bin out here and there; a cut or a wrong sound puts
+    // out bins in a row.
+    int checked = 0, missed = 0;
+    bool missedLast = false;
     for (std::size_t b = offset; b + kBin <= offset + length; b += kBin) {
         const double want = Loudness(reference, double(b), double(b + kBin));
         if (want < peak / 10) continue;
         const double start = double(at) + double(b - offset);
         const double got = Loudness(recording, start, start + kBin);
-        if (got < want / 2 || got > want * 2) return false;
+        ++checked;
+        const bool miss = got < want / 2 || got > want * 2;
+        if (miss && missedLast) return false;
+        if (miss) ++missed;
+        missedLast = miss;
     }
-    return peak > 0;
+    return peak > 0 && missed * 20 <= checked;
 }

@@ -26,7 +26,8 @@ double Likeness(const std::vector<float>& recording, const std::vector<float>& r
                 std::size_t offset, std::size_t length);
 // Whether the recording from at on is as loud as the reference, 20 ms by
 // 20 ms, wherever the reference is audible: the whole sound was heard, and
-// not cut (a lost millisecond here and there on a busy machine passes).
+// not cut (a lost millisecond here and there on a busy machine passes: at
+// most one bin in twenty, never two in a row, may be off).
 bool HeardWhole(const std::vector<float>& recording, const std::vector<float>& reference, long at,
                 std::size_t offset = 0, std::size_t length = ~std::size_t(0));
 // Root mean square of the recording in [from, to).
