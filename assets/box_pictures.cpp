@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 
+#include "box_patterns.h"
+
 namespace {
 
 enum class Band { None, Grey, Red };
@@ -73,14 +75,6 @@ const std::array<TileBands, 9> kTiles{{
     {"h0v0", Band::Red, Band::Red},
 }};
 
-// The tiles a landed box of each pattern shows: top-left, top-right, bottom-left, bottom-right.
-const std::array<std::array<const char*, 4>, 11> kPatternTiles{{
-    {"H", "hv", "emp", "V"},  {"emp", "V", "H", "hv"}, {"V", "emp", "hv", "H"},
-    {"hv", "H", "V", "emp"},  {"V", "V", "V", "V"},    {"H", "H", "H", "H"},
-    {"H", "hv", "H", "hv"},   {"V", "V", "hv", "hv"},  {"hv", "H", "hv", "H"},
-    {"hv", "hv", "V", "V"},   {"hv", "hv", "hv", "hv"},
-}};
-
 QImage Solid(int width, int height, QRgb colour) {
     QImage piece(width, height, QImage::Format_RGB32);
     piece.fill(colour);
@@ -100,10 +94,10 @@ Pictures PatternPictures() {
     for (NamedPicture& tile : QuarterTiles()) tiles[tile.name] = tile.image;
 
     Pictures patterns;
-    for (std::size_t n = 0; n < kPatternTiles.size(); ++n) {
+    for (std::size_t n = 0; n < kBoxPatterns.size(); ++n) {
         QImage box(2 * kTile, 2 * kTile, QImage::Format_RGB32);
         for (int k = 0; k < 4; ++k) {
-            const QImage& tile = tiles.at(kPatternTiles[n][k]);
+            const QImage& tile = tiles.at(kBoxPatterns[n].landed[k]);
             const int left = (k % 2) * kTile;
             const int top = (k / 2) * kTile;
             for (int y = 0; y < kTile; ++y)

@@ -10,5 +10,5 @@ QImage VolcanoScene();      // eldfell: a volcano's cone smoking over a lava fie
 QImage SheepScene();        // sheep: sheep grazing on a hillside
 QImage WaterfallScene();    // waterf: a waterfall between mossy cliffs
 
-// All five under the names the window stores them by, geysir0 first.
+// Each level picture under its name, in the order of their table, geysir0 first.
 Pictures LevelPictures();

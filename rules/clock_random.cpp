@@ -4,7 +4,11 @@
 
 void ClockRandom::Reseed() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    ReseedAt(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+void ClockRandom::ReseedAt(std::uint64_t nanoseconds) {
+    std::uint64_t seed = nanoseconds;
     if (seed <= iLastSeed) seed = iLastSeed + 1;
     iLastSeed = seed;
     engine.seed(seed);

@@ -9,7 +9,11 @@
 
 class ClockRandom {
 public:
+    // Reseeds from the steady clock's reading in nanoseconds.
     void Reseed();
+    // Reseeds as Reseed does when the clock reads nanoseconds: a reading not
+    // past the last seed gives the seed after it. Replays a run of reseeds.
+    void ReseedAt(std::uint64_t nanoseconds);
     double Rnd();
     std::uint64_t LastSeed() const { return iLastSeed; }
 

@@ -14,6 +14,8 @@ constexpr std::int16_t kEntryColumn = 4;
 constexpr std::int32_t kFirstInterval = 333;
 constexpr std::int16_t kBoxesPerLevel = 30;
 constexpr std::int32_t kHiScoreMost = 32767;  // the high score is a 16-bit field
+constexpr std::int32_t kPointsPerPipe = 10;    // each struck pipe as it burns
+constexpr std::int32_t kPointsPerBox = 100;    // each empty box as it vanishes
 
 std::string Caption(std::int32_t value) { return std::to_string(value); }
 
@@ -231,12 +233,12 @@ void logic::AddScore(std::int32_t points) {
 bool logic::BurnPipe(SideGrid& grid, std::int16_t iY, std::int16_t iX, std::int16_t iNr, bool scoreFirst,
                      std::uint32_t game) {
     grid[iY][iX] = 1;
-    if (scoreFirst) AddScore(10);
+    if (scoreFirst) AddScore(kPointsPerPipe);
     PaintCell(iY, iX);
     if (NewGameSince(game)) return false;
     visual().ClearQuelmCorr(iY, iX, iNr);
     if (NewGameSince(game)) return false;
-    if (!scoreFirst) AddScore(10);
+    if (!scoreFirst) AddScore(kPointsPerPipe);
     return true;
 }
 
@@ -289,7 +291,7 @@ void logic::VanishAndClose() {
                     RaiseLevel();
                     if (NewGameSince(game)) return;
                 }
-                AddScore(100);
+                AddScore(kPointsPerBox);
                 vanished = true;
             }
         }

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
-class logic;
+#include "level_picture_table.h"
 
-// The five level pictures the board can show, named after their stores.
-enum class LevelPicture { geysir0, geysir1, eldfell, sheep, waterf };
+class logic;
 
 class PlayWindow {
 public:

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 
+#include "board_geometry.h"
 #include "globals.h"
 #include "logic.h"
 #include "sprite.h"
@@ -36,8 +37,6 @@ void visual::Tick() {
     if (pLogic && !pLogic->TickRunning()) pLogic->Timer();
 }
 
-bool visual::eventFilter(QObject* watched, QEvent* event) { return MenuEvent(watched, event); }
-
 // The bare board (sprite -1), a box quarter or the falling box; a beam
 // segment, which has no handlers, leaves its events to the board beneath.
 // A disabled board gives nothing to itself or to its sprites: the board,
@@ -53,7 +52,7 @@ bool visual::BoardEvent(int sprite, QMouseEvent* mouse) {
     if (!quarter && !fallingBox) on = nullptr;  // the bare board
 
     if (type == QEvent::MouseMove) {
-        const auto pitch = static_cast<std::int16_t>(42 * Startup::iTwipsX);
+        const auto pitch = static_cast<std::int16_t>(board::kPitch * Startup::iTwipsX);
         if (!on) {
             const float x = static_cast<float>(mouse->position().x()) * static_cast<float>(Startup::iTwipsX);
             pLogic->MouseToCol(static_cast<std::int16_t>(std::floor(x / static_cast<float>(pitch)) + 1));

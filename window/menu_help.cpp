@@ -2,17 +2,42 @@
 // game, and the presses that close the panel.
 #include <QMouseEvent>
 
+#include "control_events.h"
 #include "globals.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
 
 void visual::WatchMenu() {
-    for (Sprite* zone : {start, options, exit, help}) {
-        zone->setMouseTracking(true);
-        zone->installEventFilter(this);
-    }
-    for (Sprite* highlight : {start0, options0, exit0, help0}) highlight->installEventFilter(this);
+    // Each hover zone lights its own item and puts out the other three.
+    for (Sprite* zone : {start, options, exit, help}) zone->setMouseTracking(true);
+    ControlEvents::Install(start, [this](QEvent* event) { return ZoneEvent(start0, {exit0, options0, help0}, event); });
+    ControlEvents::Install(options, [this](QEvent* event) { return ZoneEvent(options0, {start0, exit0, help0}, event); });
+    ControlEvents::Install(help, [this](QEvent* event) { return ZoneEvent(help0, {start0, options0, exit0}, event); });
+    ControlEvents::Install(exit, [this](QEvent* event) { return ExitZoneEvent(event); });
+
+    ControlEvents::Install(start0, [this](QEvent* event) {
+        return CommandItemEvent(start0, event, [this] { pLogic->StartPressed(); });
+    });
+    ControlEvents::Install(exit0, [this](QEvent* event) {
+        return CommandItemEvent(exit0, event, [this] { pLogic->ExitPressed(); });
+    });
+    ControlEvents::Install(options0, [this](QEvent* event) {
+        if (IsPress(event)) MessageOff();
+        return TakesButton(event);
+    });
+    ControlEvents::Install(help0, [this](QEvent* event) {
+        if (IsPress(event)) HelpToggle();
+        return TakesButton(event);
+    });
+}
+
+void visual::WatchHelpPanel(QWidget* part) {
+    // A click on the panel or on any of its lines puts the panel out.
+    ControlEvents::Install(part, [this, part](QEvent* event) {
+        if (IsClick(part, event)) MessageOff();
+        return TakesButton(event);
+    });
 }
 
 // Qt sends a double click for a fast second press of any button, in place
@@ -45,57 +70,36 @@ bool visual::IsClick(QObject* watched, QEvent* event) {
     return click;
 }
 
-bool visual::MenuEvent(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    const bool lost = LostDoubleClick(event);
+bool visual::TakesButton(QEvent* event) {
+    return LostDoubleClick(event) || IsPress(event) || event->type() == QEvent::MouseButtonRelease;
+}
+
+bool visual::ZoneEvent(Sprite* own, std::array<Sprite*, 3> others, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        Hover(own, others);
+        return true;
+    }
+    return LostDoubleClick(event);  // a press on a zone reaches the background
+}
+
+bool visual::ExitZoneEvent(QEvent* event) {
+    if (ZoneEvent(exit0, {start0, options0, help0}, event)) return true;
+    // Only the left button clicks the EXIT zone; the others' presses
+    // reach the background, as on every other zone.
     const bool press = IsPress(event);
-    const bool release = type == QEvent::MouseButtonRelease;
-
-    if (watched == start || watched == options || watched == exit || watched == help) {
-        if (type == QEvent::MouseMove) {
-            if (watched == start) Hover(start0, {exit0, options0, help0});
-            if (watched == options) Hover(options0, {start0, exit0, help0});
-            if (watched == exit) Hover(exit0, {start0, options0, help0});
-            if (watched == help) Hover(help0, {start0, options0, exit0});
-            return true;
-        }
-        if (lost) return true;
-        if (watched != exit) return false;  // a press on the other zones reaches the background
-        // Only the left button clicks the EXIT zone; the others' presses
-        // reach the background, as on every other zone.
-        if (press && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
-        if (IsClick(watched, event)) {
-            Startup::EndProgram();  // the exit that saves nothing
-        }
-        return press || release;
+    if (press && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+    if (IsClick(exit, event)) {
+        Startup::EndProgram();  // the exit that saves nothing
     }
+    return press || event->type() == QEvent::MouseButtonRelease;
+}
 
-    if (watched == start0 || watched == exit0) {
-        if (IsClick(watched, event) && pLogic) {
-            MessageOff();
-            if (watched == start0) {
-                pLogic->StartPressed();
-            } else {
-                pLogic->ExitPressed();
-            }
-        }
-        return lost || press || release;
+bool visual::CommandItemEvent(Sprite* item, QEvent* event, const std::function<void()>& command) {
+    if (IsClick(item, event) && pLogic) {
+        MessageOff();
+        command();
     }
-
-    if (watched == options0 || watched == help0) {
-        if (press) {
-            if (watched == options0) {
-                MessageOff();
-            } else {
-                HelpToggle();
-            }
-        }
-        return lost || press || release;
-    }
-
-    // The help panel and its labels.
-    if (IsClick(watched, event)) MessageOff();
-    return lost || press || release;
+    return TakesButton(event);
 }
 
 void visual::Hover(Sprite* own, std::array<Sprite*, 3> others) {

@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-Sprite::Sprite(QWidget* parent, const QString& name, Kind kind, std::int16_t index)
-    : QWidget(parent), kind(kind), iIndex(index) {
+Sprite::Sprite(QWidget* parent, const QString& name, Kind kind) : QWidget(parent), kind(kind) {
     setObjectName(name);
     hide();
 }

@@ -8,22 +8,19 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 
 class Sprite : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { image, pictureBox };
 
-    // A hidden control called name; index is its place in a sprite array (0 when none).
-    Sprite(QWidget* parent, const QString& name, Kind kind = Kind::image, std::int16_t index = 0);
+    // A hidden control called name.
+    Sprite(QWidget* parent, const QString& name, Kind kind = Kind::image);
 
     // Gives the control a copy of picture; an image takes the picture's size.
     void SetPicture(const QPixmap& picture);
     const QPixmap& pixmap() const { return picture; }
     bool HasPicture() const { return !picture.isNull(); }
-    // The element's index in its sprite array.
-    std::int16_t Index() const { return iIndex; }
 
     // The control's free text; the falling box keeps its pattern number here.
     QString tag;
@@ -34,5 +31,4 @@ protected:
 private:
     QPixmap picture;
     Kind kind;
-    std::int16_t iIndex;
 };

@@ -13,10 +13,9 @@ void SpriteBoard::SetPicture(const QPixmap& picture) {
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
-int SpriteBoard::Add(const QString& name, std::int16_t index, QRect rect, bool tracksHover) {
+int SpriteBoard::Add(const QString& name, QRect rect, bool tracksHover) {
     BoardSprite sprite;
     sprite.name = name;
-    sprite.index = index;
     sprite.rect = rect;
     sprite.tracksHover = tracksHover;
     sprites.push_back(std::move(sprite));

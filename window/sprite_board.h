@@ -19,8 +19,7 @@ class QMouseEvent;
 // One image sprite on the board: it takes its picture's size; without a
 // picture it draws nothing but still takes pointer events over its rectangle.
 struct BoardSprite {
-    QString name;            // "box1(33)", "boxtemp1", ...
-    std::int16_t index = 0;  // its place in its sprite array
+    QString name;  // "box1(33)", "boxtemp1", ...
     QRect rect;              // in board pixels
     QPixmap picture;
     bool shown = false;
@@ -46,7 +45,7 @@ public:
     SpriteBoard(QWidget* parent, const QString& name);
 
     // Adds a sprite above all others; returns its slot, which never changes.
-    int Add(const QString& name, std::int16_t index, QRect rect, bool tracksHover = false);
+    int Add(const QString& name, QRect rect, bool tracksHover = false);
     void Reserve(int count) { sprites.reserve(std::size_t(count)); }
 
     const BoardSprite& At(int slot) const { return sprites[std::size_t(slot)]; }

@@ -91,7 +91,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Layout and set-up.
@@ -99,6 +98,8 @@ private:
     void BuildHelpPanel();
     void BuildBoard();
     void Load(QSize screenPixels);
+    // The hidden store of the quarter tile called name ("emp", "H", ...).
+    const Sprite* Tile(const char* name) const;
     // Sets a board sprite's place given in twips.
     void PlaceTwips(int sprite, std::int16_t leftTwips, std::int16_t topTwips) const;
 
@@ -109,8 +110,16 @@ private:
     ::logic* Game() const { return pLogic; }
 
     // Menu and help panel.
+    // Each control's own handlers, installed on it alone.
     void WatchMenu();
-    bool MenuEvent(QObject* watched, QEvent* event);
+    void WatchHelpPanel(QWidget* part);
+    // A hover zone's events: a move lights own and puts out the others.
+    bool ZoneEvent(Sprite* own, std::array<Sprite*, 3> others, QEvent* event);
+    bool ExitZoneEvent(QEvent* event);
+    // A lit START or EXIT: a click puts the help panel out and runs command.
+    bool CommandItemEvent(Sprite* item, QEvent* event, const std::function<void()>& command);
+    // The button events a menu item or the help panel takes, so that none reaches the window.
+    static bool TakesButton(QEvent* event);
     void Hover(Sprite* own, std::array<Sprite*, 3> others);
     void HelpToggle();
     bool IsClick(QObject* watched, QEvent* event);
@@ -152,11 +161,7 @@ private:
     std::array<Sprite*, 12> p{};  // the pattern pictures p1 to p11
     Sprite* quelmv = nullptr;
     Sprite* quelmh = nullptr;
-    Sprite* waterf = nullptr;
-    Sprite* sheep = nullptr;
-    Sprite* eldfell = nullptr;
-    Sprite* geysir1 = nullptr;
-    Sprite* geysir0 = nullptr;
+    std::array<Sprite*, kLevelPictures.size()> levelStores{};  // by LevelPicture
     Sprite* help0 = nullptr;
     Sprite* help = nullptr;
     Sprite* options0 = nullptr;
@@ -169,6 +174,6 @@ private:
     QLabel* level = nullptr;
     QLabel* score = nullptr;
 
-    QObject* pressed = nullptr;
-    std::uint32_t iFallingBoxHides = 0;  // RemoveTemp calls so far, for PaintTemp's yield  // the control a left button went down on, for its click
+    QObject* pressed = nullptr;          // the control a left button went down on, for its click
+    std::uint32_t iFallingBoxHides = 0;  // RemoveTemp calls so far, for PaintTemp's yield
 };

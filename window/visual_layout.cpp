@@ -9,7 +9,9 @@
 #include <QPalette>
 
 #include "globals.h"
+#include "control_events.h"
 #include "key_preview.h"
+#include "menu_items.h"
 #include "pointers.h"
 #include "program_folder.h"
 #include "quit_question.h"
@@ -86,6 +88,16 @@ Sprite* TileStore(QWidget* parent, const char* name, QPoint place) {
     return store;
 }
 
+// A menu item's lit picture, over the patch of the background it was drawn for.
+Sprite* LitMenuItem(QWidget* parent, const char* item) {
+    for (const MenuItem& each : kMenuItems) {
+        if (qstrcmp(each.name, item) != 0) continue;
+        const QByteArray name = QByteArray(item) + '0';
+        return Store(parent, name.constData(), each.lit, false);
+    }
+    qFatal("no menu item %s", item);
+}
+
 QLabel* Caption(QWidget* parent, const char* name, QRect place) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -117,7 +129,11 @@ visual::visual(QSize screenPixels) : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     Load(screenPixels);
 }
 
-visual::~visual() = default;
+visual::~visual() {
+    // The controls' handlers call the window's members: none may run on what
+    // the controls' own ends send while the window is taken apart.
+    for (ControlEvents* handler : findChildren<ControlEvents*>()) delete handler;
+}
 
 void visual::BuildWindowControls() {
     // Created from the bottom of the stack up: a later sibling lies above an earlier one.
@@ -127,20 +143,19 @@ void visual::BuildWindowControls() {
 
     // Each highlight lies above its hover zone.
     start = Image(this, "start", QRect(18, 170, 109, 41), true);
-    start0 = Store(this, "start0", QRect(20, 171, 103, 40), false);
+    start0 = LitMenuItem(this, "start");
     exit = Image(this, "exit", QRect(19, 283, 95, 42), true);
-    exit0 = Store(this, "exit0", QRect(21, 286, 88, 36), false);
+    exit0 = LitMenuItem(this, "exit");
     options = Image(this, "options", QRect(17, 229, 131, 40), true);
-    options0 = Store(this, "options0", QRect(21, 231, 122, 36), false);
+    options0 = LitMenuItem(this, "options");
     help = Image(this, "help", QRect(20, 391, 93, 43), true);
-    help0 = Store(this, "help0", QRect(23, 393, 84, 38), false);
+    help0 = LitMenuItem(this, "help");
 
     // Stores: hidden, or outside the window's 640 x 480.
-    geysir0 = Store(this, "geysir0", QRect(90, 488, 297, 424), false);
-    geysir1 = Store(this, "geysir1", QRect(445, 487, 297, 424), false);
-    eldfell = Store(this, "eldfell", QRect(43, 499, 297, 424), true);
-    sheep = Store(this, "sheep", QRect(463, 485, 297, 424), true);
-    waterf = Store(this, "waterf", QRect(146, 488, 297, 424), true);
+    for (const LevelPictureRow& row : kLevelPictures) {
+        levelStores[std::size_t(row.picture)] =
+            Store(this, row.name, QRect(row.storeLeft, row.storeTop, 297, 424), row.storeShown);
+    }
     quelmh = Store(this, "quelmh", QRect(676, 30, 2, 4), false);
     quelmv = Store(this, "quelmv", QRect(681, 75, 4, 2), false);
     const std::array<QPoint, 12> patternPlaces{QPoint(), QPoint(824, 8), QPoint(824, 64), QPoint(816, 120),
@@ -176,9 +191,9 @@ void visual::BuildBoard() {
     center->SetPointerHandler([this](int sprite, QMouseEvent* event) { return BoardEvent(sprite, event); });
 
     // The board paints its sprites bottom first: the templates, then the cells' sprites that Init adds.
-    box1[1] = center->Add(QStringLiteral("box1(1)"), 1, QRect(1, 0, 81, 65), true);
-    boxtemp1 = center->Add(QStringLiteral("boxtemp1"), 0, QRect(17, 87, 41, 41));
-    quelm[0] = center->Add(QStringLiteral("quelm(0)"), 0, QRect(295, 18, 4, 2));
+    box1[1] = center->Add(QStringLiteral("box1(1)"), QRect(1, 0, 81, 65), true);
+    boxtemp1 = center->Add(QStringLiteral("boxtemp1"), QRect(17, 87, 41, 41));
+    quelm[0] = center->Add(QStringLiteral("quelm(0)"), QRect(295, 18, 4, 2));
     center->SetPicture(quelm[0], quelmv->pixmap());
 
     gameOver = PictureBox(center, "gameOver", QRect(48, 110, 200, 200));
@@ -192,7 +207,7 @@ void visual::BuildHelpPanel() {
     message->setAutoFillBackground(true);
     Colour(message, QPalette::Window, kNavy);
     message->hide();
-    message->installEventFilter(this);
+    WatchHelpPanel(message);
 
     struct Line {
         QLabel** label;
@@ -221,7 +236,7 @@ void visual::BuildHelpPanel() {
         Colour(label, QPalette::Window, kNavy);
         Colour(label, QPalette::WindowText, line.heading ? kYellow : kLightYellow);
         if (line.heading) label->setFont(MsSansSerif(9.75));
-        label->installEventFilter(this);
+        WatchHelpPanel(label);
         *line.label = label;
     }
 }
@@ -271,15 +286,7 @@ void visual::SetLevelCaption(const std::string& text) { level->setText(QString::
 void visual::SetHiscoreCaption(const std::string& text) { hiscore->setText(QString::fromStdString(text)); }
 
 void visual::SetCenterPicture(LevelPicture picture) {
-    const Sprite* store = geysir0;
-    switch (picture) {
-    case LevelPicture::geysir0: store = geysir0; break;
-    case LevelPicture::geysir1: store = geysir1; break;
-    case LevelPicture::eldfell: store = eldfell; break;
-    case LevelPicture::sheep: store = sheep; break;
-    case LevelPicture::waterf: store = waterf; break;
-    }
-    center->SetPicture(store->pixmap());
+    center->SetPicture(levelStores[std::size_t(picture)]->pixmap());
 }
 
 void visual::SetCenterEnabled(bool enabled) { center->setEnabled(enabled); }

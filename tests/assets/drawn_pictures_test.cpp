@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "level_picture_table.h"
 #include "stored_picture.h"
 
 namespace {
@@ -227,9 +228,9 @@ TEST(Splash, EveryLetterCastsItsShadowRightAndDown) {
 
 TEST(LevelPictures, LightEnoughForTheDarkBoxesToStandOut) {
     // A box is #000033, nearly black: hardly any of the picture may come near it.
-    for (const char* name : {"geysir0", "geysir1", "eldfell", "sheep", "waterf"}) {
-        SCOPED_TRACE(name);
-        const QImage level = StoredPicture(name);
+    for (const LevelPictureRow& row : kLevelPictures) {
+        SCOPED_TRACE(row.name);
+        const QImage level = StoredPicture(row.name);
         int dark = 0;
         for (int y = 0; y < level.height(); ++y)
             for (int x = 0; x < level.width(); ++x) dark += qGray(level.pixel(x, y)) < 64;

@@ -4,6 +4,11 @@
 
 #include <QPixmap>
 
+#include <iterator>
+#include <vector>
+
+#include "level_picture_table.h"
+
 namespace {
 
 struct Stored {
@@ -20,14 +25,14 @@ const Stored kPictures[] = {
     {"p11", 40, 40},
     {"quelmv", 4, 2}, {"quelmh", 2, 4},
     {"icon", 32, 32}, {"arrow", 32, 32}, {"downarrow", 32, 32}, {"hand", 32, 32},
-    {"geysir0", 297, 424}, {"geysir1", 297, 424}, {"eldfell", 297, 424}, {"sheep", 297, 424},
-    {"waterf", 297, 424},
     {"background", 640, 480}, {"gameover", 200, 200}, {"splash", 293, 221},
     {"start0", 103, 40}, {"options0", 122, 36}, {"exit0", 88, 36}, {"help0", 84, 38},
 };
 
 TEST(StoredPictures, EachLoadsAtItsSize) {
-    for (const Stored& picture : kPictures) {
+    std::vector<Stored> pictures(std::begin(kPictures), std::end(kPictures));
+    for (const LevelPictureRow& level : kLevelPictures) pictures.push_back({level.name, 297, 424});
+    for (const Stored& picture : pictures) {
         SCOPED_TRACE(picture.name);
         const QPixmap pixmap(QString(":/pictures/%1.png").arg(picture.name));
         ASSERT_FALSE(pixmap.isNull());

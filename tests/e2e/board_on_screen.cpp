@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
+#include "board_geometry.h"
+
 namespace OnScreen {
 
-QPoint Cell(int row, int column) { return kWindow + kBoard + QPoint(42 * (column - 1), 424 - 42 * row); }
+QPoint Cell(int row, int column) {
+    return kWindow + kBoard + QPoint(board::CellLeft(column), board::CellTop(row));
+}
 
 QPoint InWindow(QPoint at) { return kWindow + at; }
 

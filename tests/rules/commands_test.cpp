@@ -5,6 +5,7 @@
 #include <random>
 
 #include "board_text.h"
+#include "box_patterns.h"
 #include "logic.h"
 #include "recording_window.h"
 
@@ -63,16 +64,7 @@ TEST_F(Commands, ActOnlyWhileABoxFalls) {
     }
 }
 
-// Pattern numbers of the eleven sets of pipes, read clockwise from the top.
-int Pattern(const logic& g) {
-    const int sides[11][4] = {{3, 3, 1, 1}, {1, 3, 3, 1}, {1, 1, 3, 3}, {3, 1, 1, 3}, {1, 3, 1, 3}, {3, 1, 3, 1},
-                              {3, 3, 3, 1}, {1, 3, 3, 3}, {3, 1, 3, 3}, {3, 3, 1, 3}, {3, 3, 3, 3}};
-    for (int n = 0; n < 11; ++n)
-        if (sides[n][0] == g.iTempUp && sides[n][1] == g.iTempRight && sides[n][2] == g.iTempDown &&
-            sides[n][3] == g.iTempLeft)
-            return n + 1;
-    return 0;
-}
+int Pattern(const logic& g) { return PatternNumber(g.iTempUp, g.iTempDown, g.iTempLeft, g.iTempRight); }
 
 TEST_F(Commands, TurnIsAQuarterClockwiseAndFourBringItBack) {
     const int next[12] = {0, 2, 3, 4, 1, 6, 5, 8, 9, 10, 7, 11};

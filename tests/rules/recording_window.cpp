@@ -15,16 +15,7 @@ std::string Args(std::initializer_list<int> values) {
 }
 }  // namespace
 
-const char* PictureName(LevelPicture picture) {
-    switch (picture) {
-    case LevelPicture::geysir0: return "geysir0";
-    case LevelPicture::geysir1: return "geysir1";
-    case LevelPicture::eldfell: return "eldfell";
-    case LevelPicture::sheep: return "sheep";
-    case LevelPicture::waterf: return "waterf";
-    }
-    return "?";
-}
+const char* PictureName(LevelPicture picture) { return RowOf(picture).name; }
 
 void RecordingWindow::RunInside(const std::string& prefix, int occurrence, std::function<void()> action) {
     hooks.push_back({prefix, occurrence, std::move(action)});

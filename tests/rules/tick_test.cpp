@@ -208,6 +208,7 @@ TEST_F(Tick, NewGameInsideAYieldStopsTheInterruptedTick) {
         std::int16_t state, count;
         const char* yieldOf;
         int occurrence;
+        std::int16_t fallingRow = 1;  // the falling box's row, in column 7
     };
     const std::vector<Case> cases = {
         {"burning, its opening yield", {"2311 2311 2311 . . . ."}, 4, 0, "Yield", 1},
@@ -219,10 +220,13 @@ TEST_F(Tick, NewGameInsideAYieldStopsTheInterruptedTick) {
         {"level rise", {"1111 . . . . . ."}, 5, 29, "Yield", 1},
         {"box landing as it enters", ColumnFourUpTo(9), 1, 0, "Yield", 1},
         {"game over", ColumnFourUpTo(10), 1, 0, "Yield", 1},
+        {"falling a step", {". . . . . . ."}, 2, 0, "MoveTemp", 1, 5},
+        {"landing, storing the box", {". . . . . . ."}, 2, 0, "visual.SaveTemp", 1},
+        {"landing, hiding the box", {". . . . . . ."}, 2, 0, "RemoveTemp", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Falling(1, 7, "3311");
+        Falling(c.fallingRow, 7, "3311");
         SetBoard(game, c.board);
         game.iState = c.state;
         game.iCount = c.count;

@@ -2,22 +2,13 @@
 
 #include <sstream>
 
+#include "board_geometry.h"
+#include "box_patterns.h"
 #include "logic.h"
 #include "sprite_board.h"
 #include "visual.h"
 
 namespace {
-
-// The pattern number of four side codes, 0 when none has them.
-int PatternOf(int up, int down, int left, int right) {
-    static const int sides[12][4] = {{0, 0, 0, 0}, {3, 3, 1, 1}, {1, 3, 3, 1}, {1, 1, 3, 3}, {3, 1, 1, 3},
-                                     {1, 3, 1, 3}, {3, 1, 3, 1}, {3, 3, 3, 1}, {1, 3, 3, 3}, {3, 1, 3, 3},
-                                     {3, 3, 1, 3}, {3, 3, 3, 3}};  // up, right, down, left
-    for (int n = 1; n <= 11; ++n) {
-        if (sides[n][0] == up && sides[n][1] == right && sides[n][2] == down && sides[n][3] == left) return n;
-    }
-    return 0;
-}
 
 std::string CellText(int row, int column) {
     return "(" + std::to_string(row) + ", " + std::to_string(column) + ")";
@@ -65,7 +56,7 @@ std::string BoardInvariants::Broken(const logic& game) const {
 
             // The quarters are shown exactly where a box stands, each in the tile of its codes.
             const bool taken = zeros == 0;
-            const int base = 28 * row + 4 * column;
+            const int base = board::SpriteBase(row, column);
             const int horizontal[5] = {0, game.iBoxUp[row][column], game.iBoxUp[row][column],
                                        game.iBoxDown[row][column], game.iBoxDown[row][column]};
             const int vertical[5] = {0, game.iBoxLeft[row][column], game.iBoxRight[row][column],
@@ -102,13 +93,13 @@ std::string BoardInvariants::Broken(const logic& game) const {
     const int y = game.iTempY, x = game.iTempX;
     if (y < 1 || y > 10 || x < 1 || x > 7) return "the falling box is off the board at " + CellText(y, x);
     if (game.iBoxUp[y][x] != 0) return "the falling box stands on a taken cell " + CellText(y, x);
-    const int n = PatternOf(game.iTempUp, game.iTempDown, game.iTempLeft, game.iTempRight);
+    const int n = PatternNumber(game.iTempUp, game.iTempDown, game.iTempLeft, game.iTempRight);
     if (n == 0) {
         return "the falling box has sides " + std::to_string(game.iTempUp) + std::to_string(game.iTempDown) +
                std::to_string(game.iTempLeft) + std::to_string(game.iTempRight) + ", no pattern";
     }
     if (boxtemp1->isHidden()) return "the falling box at " + CellText(y, x) + " is hidden";
-    const QPoint origin(42 * (x - 1), 424 - 42 * y);
+    const QPoint origin(board::CellLeft(x), board::CellTop(y));
     if (boxtemp1->pos() != origin) {
         return "the falling box at " + CellText(y, x) + " is drawn at (" + std::to_string(boxtemp1->x()) + ", " +
                std::to_string(boxtemp1->y()) + ")";

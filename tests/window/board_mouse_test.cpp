@@ -2,6 +2,7 @@
 // and drop, and a fast second press counts as the press it replaces.
 #include <gtest/gtest.h>
 
+#include "board_geometry.h"
 #include "sprite_board.h"
 #include "window_fixture.h"
 
@@ -25,7 +26,7 @@ struct BoardMouse : WindowTest {
         window.MoveTemp(iY, iX);
     }
     const BoardSprite* Quarter(std::int16_t iY, std::int16_t iX, int k) const {
-        return window.Box1(28 * iY + 4 * iX + k);
+        return window.Box1(board::SpriteBase(iY, iX) + k);
     }
     // A point of a sprite, in the board's pixels.
     static QPoint On(const BoardSprite* sprite, QPoint at) { return sprite->pos() + at; }
@@ -176,7 +177,7 @@ TEST_F(BoardMouse, AFastSecondPressCountsAsThePressItReplaces) {
 TEST_F(BoardMouse, APressOnAShownBeamSegmentActsAsOnTheBoardBeneath) {
     Falling(8, 4, 3, 1, 1, 3);
     window.PaintQuelmCorr(8, 4, 2);  // the segment in the gap below the falling box
-    const BoardSprite* segment = window.Quelm(28 * 8 + 4 * 4 + 2);
+    const BoardSprite* segment = window.Quelm(board::SpriteBase(8, 4) + 2);
     Press(segment, {1, 1});
     Release(segment, {1, 1});
     EXPECT_EQ(window.Boxtemp1()->tag, QStringLiteral("2"));

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "board_geometry.h"
 #include "globals.h"
 #include "sprite_board.h"
 #include "startup_calls.h"
@@ -60,7 +61,7 @@ TEST_F(Sprites, EveryCellOwnsFourQuartersAndFourSegmentsInPlace) {
     for (int r = 1; r <= 10; ++r) {
         for (int c = 1; c <= 7; ++c) {
             SCOPED_TRACE(testing::Message() << "cell (" << r << ", " << c << ")");
-            const int n = 28 * r + 4 * c;
+            const int n = board::SpriteBase(r, c);
             const int x0 = kX0[c], y0 = kY0[r];
             EXPECT_EQ(window.Box1(n + 1)->pos(), QPoint(x0, y0));
             EXPECT_EQ(window.Box1(n + 2)->pos(), QPoint(x0 + 20, y0));
@@ -113,7 +114,7 @@ std::vector<bool> ShownSprites(const visual& window) {
 }
 
 TEST_F(Sprites, BeamSegmentsShowAndHideOnlyForBeamNumbersOneToFour) {
-    const int n = 28 * 3 + 4 * 5;  // cell (3, 5)
+    const int n = board::SpriteBase(3, 5);  // cell (3, 5)
     for (std::int16_t iNr = 1; iNr <= 4; ++iNr) {
         window.PaintQuelmCorr(3, 5, iNr);
         EXPECT_FALSE(window.Quelm(n + iNr)->isHidden()) << iNr;
@@ -140,13 +141,13 @@ TEST_F(Sprites, EmptyingTheBoardLeavesBeamsAndTheFallingBox) {
     window.ClearBoxes();
     for (int i = 33; i <= 312; ++i) ASSERT_TRUE(window.Box1(i)->isHidden()) << i;
     EXPECT_TRUE(window.Box1(33)->HasPicture());  // hidden, not emptied
-    EXPECT_FALSE(window.Quelm(28 * 10 + 4 * 7 + 3)->isHidden());
+    EXPECT_FALSE(window.Quelm(board::SpriteBase(10, 7) + 3)->isHidden());
     EXPECT_FALSE(window.Boxtemp1()->isHidden());
 
     window.PaintChange(2, 2, 3, 3, 3, 3);
     window.ClearBugQuelms();
     for (int i = 33; i <= 312; ++i) ASSERT_TRUE(window.Quelm(i)->isHidden()) << i;
-    EXPECT_FALSE(window.Box1(28 * 2 + 4 * 2 + 1)->isHidden());
+    EXPECT_FALSE(window.Box1(board::SpriteBase(2, 2) + 1)->isHidden());
     EXPECT_FALSE(window.Boxtemp1()->isHidden());
 }
 
@@ -154,7 +155,7 @@ TEST_F(Sprites, RemoveHidesTheCellsQuartersAndKeepsTheirPictures) {
     window.PaintChange(4, 2, 3, 1, 3, 1);
     window.PaintChange(4, 3, 3, 1, 3, 1);
     window.Remove(4, 2);
-    const int n = 28 * 4 + 4 * 2;
+    const int n = board::SpriteBase(4, 2);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_TRUE(window.Box1(n + k)->isHidden());
         EXPECT_TRUE(window.Box1(n + k)->HasPicture());

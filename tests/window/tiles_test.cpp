@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include "board_geometry.h"
+#include "box_patterns.h"
 #include "sprite_board.h"
 #include "window_fixture.h"
 
@@ -25,11 +27,11 @@ struct Tiles : WindowTest {
         return "?";
     }
     std::vector<std::string> CellTiles(std::int16_t iY, std::int16_t iX) const {
-        const int n = 28 * iY + 4 * iX;
+        const int n = board::SpriteBase(iY, iX);
         return {TileOf(n + 1), TileOf(n + 2), TileOf(n + 3), TileOf(n + 4)};
     }
     bool CellShown(std::int16_t iY, std::int16_t iX) const {
-        const int n = 28 * iY + 4 * iX;
+        const int n = board::SpriteBase(iY, iX);
         for (int k = 1; k <= 4; ++k)
             if (window.Box1(n + k)->isHidden()) return false;
         return true;
@@ -84,14 +86,14 @@ TEST_F(Tiles, PaintChangeChoosesEachQuarterByItsTwoCodes) {
 
 TEST_F(Tiles, PaintTempShowsThePatternRecordsItsNumberAndTheLandingMatches) {
     const struct {
-        std::int16_t up, right, down, left;
+        std::int16_t up, down, left, right;
         Names landed;
     } patterns[] = {
-        {3, 3, 1, 1, {"H", "hv", "emp", "V"}},  {1, 3, 3, 1, {"emp", "V", "H", "hv"}},
-        {1, 1, 3, 3, {"V", "emp", "hv", "H"}},  {3, 1, 1, 3, {"hv", "H", "V", "emp"}},
-        {1, 3, 1, 3, {"V", "V", "V", "V"}},     {3, 1, 3, 1, {"H", "H", "H", "H"}},
-        {3, 3, 3, 1, {"H", "hv", "H", "hv"}},   {1, 3, 3, 3, {"V", "V", "hv", "hv"}},
-        {3, 1, 3, 3, {"hv", "H", "hv", "H"}},   {3, 3, 1, 3, {"hv", "hv", "V", "V"}},
+        {3, 1, 1, 3, {"H", "hv", "emp", "V"}},  {1, 3, 1, 3, {"emp", "V", "H", "hv"}},
+        {1, 3, 3, 1, {"V", "emp", "hv", "H"}},  {3, 1, 3, 1, {"hv", "H", "V", "emp"}},
+        {1, 1, 3, 3, {"V", "V", "V", "V"}},  {3, 3, 1, 1, {"H", "H", "H", "H"}},
+        {3, 3, 1, 3, {"H", "hv", "H", "hv"}},  {1, 3, 3, 3, {"V", "V", "hv", "hv"}},
+        {3, 3, 3, 1, {"hv", "H", "hv", "H"}},  {3, 1, 3, 3, {"hv", "hv", "V", "V"}},
         {3, 3, 3, 3, {"hv", "hv", "hv", "hv"}},
     };
     for (int n = 1; n <= 11; ++n) {
@@ -204,11 +206,8 @@ TEST_F(Tiles, ALandedBoxShowsExactlyThePixelsOfItsFallingPattern) {
         SCOPED_TRACE(n);
         window.ClearBoxes();
         const QImage pattern = Stored(("p" + QByteArray::number(n)).constData()).convertToFormat(QImage::Format_RGB32);
-        // Up, down, left, right of each pattern.
-        const std::int16_t codes[12][4] = {{}, {3, 1, 1, 3}, {1, 3, 1, 3}, {1, 3, 3, 1}, {3, 1, 3, 1}, {1, 1, 3, 3},
-                                           {3, 3, 1, 1}, {3, 3, 1, 3}, {1, 3, 3, 3}, {3, 3, 3, 1}, {3, 1, 3, 3},
-                                           {3, 3, 3, 3}};
-        window.PaintTemp(4, 5, codes[n][0], codes[n][1], codes[n][2], codes[n][3]);
+        const BoxPattern& codes = kBoxPatterns[n - 1];
+        window.PaintTemp(4, 5, codes.iUp, codes.iDown, codes.iLeft, codes.iRight);
         ASSERT_EQ(window.Boxtemp1()->tag, QString::number(n));
         EXPECT_EQ(Board().copy(168, 256, 40, 40), pattern);  // the falling box
         window.SaveTemp(4, 5);
