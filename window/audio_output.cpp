@@ -72,9 +72,9 @@ bool AudioOutput::Ready(std::string& why) {
     return true;
 }
 
-bool AudioOutput::Start(std::vector<std::int16_t> samples, bool loop, std::string& why) {
+bool AudioOutput::Start(CueVoice::Samples samples, bool loop, std::string& why) {
     if (device) SDL_LockAudioDevice(device);
-    std::vector<std::int16_t> replaced = voice.Start(std::move(samples), loop);
+    CueVoice::Samples replaced = voice.Start(std::move(samples), loop);
     if (device) SDL_UnlockAudioDevice(device);
     return Ready(why);
 }

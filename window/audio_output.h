@@ -23,7 +23,7 @@ public:
     // Replaces what plays with samples at once, opening the stream when it is
     // closed. False, with why, when the stream could not be opened just now;
     // after that the output stays silent and never tries again.
-    bool Start(std::vector<std::int16_t> samples, bool loop, std::string& why);
+    bool Start(CueVoice::Samples samples, bool loop, std::string& why);
     // Closes the stream when nothing is left to be heard; true when closed.
     bool CloseIfIdle();
     bool Open() const { return device != 0; }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "cue_file.h"
 #include "cue_format.h"
 
 namespace {
@@ -18,13 +17,13 @@ CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {
 
 void CuePlayer::Play(const QString& path, bool loop) {
     emit cueAsked(path, loop);
-    auto samples = ReadCue(path.toStdString());
+    CueSamples samples = cues.Read(path.toStdString());
     if (!samples) return;  // what plays goes on
 
     const qint64 frames = qint64(samples->size() / kStreamChannels);
     held = Held{path, loop, frames};
     std::string why;
-    if (!output.Start(std::move(*samples), loop, why)) {
+    if (!output.Start(std::move(samples), loop, why)) {
         for (char& c : why) if (c == '\n') c = ' ';
         std::fprintf(stderr, "Pexara: no sound device, playing silent (%s)\n", why.c_str());
         return;

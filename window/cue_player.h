@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "audio_output.h"
+#include "cue_cache.h"
 
 class CuePlayer : public QObject {
     Q_OBJECT
@@ -38,6 +39,7 @@ signals:
 private:
     void CloseWhenIdle();
 
+    CueCache cues;
     AudioOutput output;
     Held held;
     QTimer idle;  // closes the stream once the cue is over

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::vector<std::int16_t> CueVoice::Start(std::vector<std::int16_t> next, bool repeat) {
+CueVoice::Samples CueVoice::Start(Samples next, bool repeat) {
     std::swap(samples, next);
     position = 0;
     loop = repeat;
@@ -10,13 +10,14 @@ std::vector<std::int16_t> CueVoice::Start(std::vector<std::int16_t> next, bool r
 }
 
 void CueVoice::Fill(std::int16_t* out, std::size_t count) {
-    while (count > 0 && position < samples.size()) {
-        const std::size_t n = std::min(count, samples.size() - position);
-        std::copy_n(samples.data() + position, n, out);
+    const std::size_t size = samples ? samples->size() : 0;
+    while (count > 0 && position < size) {
+        const std::size_t n = std::min(count, size - position);
+        std::copy_n(samples->data() + position, n, out);
         out += n;
         count -= n;
         position += n;
-        if (loop && position == samples.size()) position = 0;
+        if (loop && position == size) position = 0;
     }
     std::fill_n(out, count, std::int16_t(0));
 }

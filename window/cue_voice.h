@@ -5,21 +5,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CueVoice {
 public:
     // Replaces whatever plays with samples (interleaved, in the stream's
     // format) from their start; loop repeats them until the next Start.
-    // Returns the samples replaced, for the caller to free outside the lock.
-    std::vector<std::int16_t> Start(std::vector<std::int16_t> samples, bool loop);
+    // The samples are shared, never changed. Returns the samples replaced,
+    // for the caller to let go of outside the lock.
+    using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
+    Samples Start(Samples samples, bool loop);
     // Writes the next count samples into out, silence once the cue is over.
     void Fill(std::int16_t* out, std::size_t count);
     // Whether anything is left to be heard.
-    bool Playing() const { return position < samples.size(); }
+    bool Playing() const { return samples && position < samples->size(); }
 
 private:
-    std::vector<std::int16_t> samples;
+    Samples samples;
     std::size_t position = 0;
     bool loop = false;
 };

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "cue_file.h"
@@ -42,7 +43,7 @@ TEST(CueVoice, PlaysOnceLoopsAndIsReplacedAtOnce) {
         SCOPED_TRACE(c.name);
         CueVoice voice;
         EXPECT_FALSE(voice.Playing());
-        voice.Start(cue, c.loop);
+        voice.Start(std::make_shared<const std::vector<std::int16_t>>(cue), c.loop);
         EXPECT_TRUE(voice.Playing());
         std::vector<std::int16_t> heard;
         for (std::size_t n : c.reads) {
@@ -55,10 +56,11 @@ TEST(CueVoice, PlaysOnceLoopsAndIsReplacedAtOnce) {
 
     // A new cue cuts the looped one mid-way and starts from its own beginning.
     CueVoice voice;
-    voice.Start(cue, true);
+    voice.Start(std::make_shared<const std::vector<std::int16_t>>(cue), true);
     Fill(voice, 7);
-    const auto replaced = voice.Start({9, 8}, false);
-    EXPECT_EQ(replaced, cue);
+    const auto replaced = voice.Start(std::make_shared<const std::vector<std::int16_t>>(std::vector<std::int16_t>{9, 8}), false);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(*replaced, cue);
     EXPECT_EQ(Fill(voice, 4), (std::vector<std::int16_t>{9, 8, 0, 0}));
     EXPECT_FALSE(voice.Playing());
     // An empty voice gives silence.
@@ -184,6 +186,51 @@ TEST_F(Cues, TheLastFileReadIsHeldOnceOrLoopedAndAMissingOneChangesNothing) {
     EXPECT_EQ(asked.at(3).at(0).toString(), directory.filePath("no such folder/box.wav"));
     EXPECT_EQ(asked.at(3).at(1).toBool(), true);
     EXPECT_EQ(asked.at(5).at(0).toString(), Path("down.wav"));
+}
+
+// A cue played again finds its file as it is now: rewritten, removed, dropped
+// in again or spoilt while the game runs.
+TEST_F(Cues, EachCueFindsItsFileAsItIsAtThatMoment) {
+    enum class Change { None, Write, Remove, Spoil };
+    struct Step {
+        const char* name;
+        Change change;
+        int frames;  // at 22050 Hz, written or still there; 0: the cue is missed
+    };
+    const Step steps[] = {
+        {"first read", Change::Write, 2205},
+        {"played again, unchanged", Change::None, 2205},
+        {"rewritten longer", Change::Write, 4410},
+        {"rewritten, the same length", Change::Write, 4410},
+        {"removed", Change::Remove, 0},
+        {"dropped in again", Change::Write, 6615},
+        {"spoilt", Change::Spoil, 0},
+        {"mended", Change::Write, 2205},
+    };
+    const QString cue = Path("cue.wav");
+    double level = 0.1;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        player.Play(Path("down.wav"), false);
+        if (step.change == Change::Write) {
+            level += 0.1;
+            WriteWav(cue, Form{16, 1, 22050}, step.frames, level);
+        } else if (step.change == Change::Remove) {
+            ASSERT_TRUE(QFile::remove(cue));
+        } else if (step.change == Change::Spoil) {
+            QFile file(cue);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("RIFF no sound");
+        }
+        player.Play(cue, false);
+        if (step.frames == 0) {  // missed: down.wav stays held
+            EXPECT_EQ(player.Current().path, Path("down.wav"));
+            EXPECT_EQ(player.Current().frames, kStreamRate / 10);
+        } else {
+            EXPECT_EQ(player.Current().path, cue);
+            EXPECT_EQ(player.Current().frames, qint64(step.frames) * kStreamRate / 22050);
+        }
+    }
 }
 
 }  // namespace
