@@ -13,22 +13,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-struct FastPresses : WindowTest {
-    void SetUp() override {
-        WindowTest::SetUp();
-        ShowWindow();
-    }
-    void Light(const char* zone) {
-        Move(Control(zone), {4, 4});
-        TakeJournal();
-    }
-    void OpenHelp() {
-        Light("help");
-        Click(Control("help0"), {40, 20});
-        ASSERT_TRUE(window.MessageVisible());
-        TakeJournal();
-    }
-};
+using FastPresses = MenuTest;
 
 struct Place {
     const char* name;

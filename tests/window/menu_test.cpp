@@ -11,23 +11,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-struct Menu : WindowTest {
-    void SetUp() override {
-        WindowTest::SetUp();
-        ShowWindow();
-    }
-    // Lights an item by moving the pointer onto its zone, as a player does.
-    void Light(const char* zone) {
-        Move(Control(zone), {4, 4});
-        TakeJournal();
-    }
-    void OpenHelp() {
-        Light("help");
-        Press(Control("help0"), {40, 20});
-        Release(Control("help0"), {40, 20});
-        ASSERT_TRUE(window.MessageVisible());
-        TakeJournal();
-    }
+struct Menu : MenuTest {
     std::string Lit() const {
         std::string lit;
         for (const char* highlight : {"start0", "options0", "exit0", "help0"})

@@ -98,3 +98,20 @@ bool WindowTest::Shown(const char* name) const {
 }
 
 std::vector<std::string> WindowTest::TakeJournal() { return std::exchange(journal, {}); }
+
+void MenuTest::SetUp() {
+    WindowTest::SetUp();
+    ShowWindow();
+}
+
+void MenuTest::Light(const char* zone) {
+    Move(Control(zone), {4, 4});
+    TakeJournal();
+}
+
+void MenuTest::OpenHelp() {
+    Light("help");
+    Click(Control("help0"), {40, 20});
+    ASSERT_TRUE(window.MessageVisible());
+    TakeJournal();
+}

@@ -76,3 +76,12 @@ struct WindowTest : ::testing::Test {
     bool Shown(const char* name) const;
     std::vector<std::string> TakeJournal();
 };
+
+// The window shown, for tests of the menu and the help panel.
+struct MenuTest : WindowTest {
+    void SetUp() override;
+    // Lights an item by moving the pointer onto its zone, as a player does; the journal starts afresh.
+    void Light(const char* zone);
+    // Opens the help panel with a click on the lit HELP; the journal starts afresh.
+    void OpenHelp();
+};
