@@ -14,6 +14,9 @@
 
 #include "entry.h"
 #include "forms.h"
+#include "game_services.h"
+#include "globals.h"
+#include "program_folder.h"
 #include "visual.h"
 
 namespace {
@@ -52,10 +55,11 @@ protected:
 };
 
 Startup::PlayForm LoadProbed(QSize screen) {
-    auto form = std::make_unique<ProbedVisual>(screen);
     Startup::PlayForm loaded;
+    loaded.services = std::make_unique<GameServices>(QString::fromStdString(ProgramFolder::TextSafe(Startup::sPath)));
+    auto form =
+        std::make_unique<ProbedVisual>(screen, *loaded.services, Twips{Startup::iTwipsX, Startup::iTwipsY});
     loaded.window = form.get();
-    loaded.services = form.get();
     loaded.widget = std::move(form);
     return loaded;
 }

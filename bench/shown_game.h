@@ -3,18 +3,21 @@
 // builds it (loaded, handed the game, its sprites made), shown and exposed,
 // with a game object on it. Make the QApplication first, after UseOffscreen.
 
+#include <QCoreApplication>
 #include <QSize>
 
+#include "game_services.h"
 #include "logic.h"
 #include "visual.h"
 
-// Chooses the offscreen platform and the build folder as the program
-// directory, so the game plays the sound files beside build/pexara.
+// Chooses the offscreen platform.
 void UseOffscreen();
-void FindSoundsBesideTheProgram();
 
+// The build folder is the program's directory, so the game plays the sound
+// files beside build/pexara.
 struct ShownGame {
     ShownGame();
-    visual window{QSize(1024, 768)};
-    logic game{window, window};
+    GameServices services{QCoreApplication::applicationDirPath() + "/"};
+    visual window{QSize(1024, 768), services, Twips{}};
+    logic game{window, services};
 };

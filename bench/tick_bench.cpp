@@ -33,7 +33,6 @@ void TimeTicks(benchmark::State& state, logic& game, PlayWindow& window, Service
 int main(int argc, char** argv) {
     UseOffscreen();
     QApplication application(argc, argv);
-    FindSoundsBesideTheProgram();
     ShownGame shown;
     visual& window = shown.window;
     logic& game = shown.game;
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
     for (TickKind kind : kAllTickKinds) {
         const std::string name = NameOf(kind);
         benchmark::RegisterBenchmark(("window/" + name).c_str(), [&, kind](benchmark::State& state) {
-            TimeTicks(state, game, window, window, kind, nullptr);
+            TimeTicks(state, game, window, shown.services, kind, nullptr);
         })->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
         benchmark::RegisterBenchmark(("recorder/" + name).c_str(), [&, kind](benchmark::State& state) {
             TimeTicks(state, recorded, recorder, recorder, kind, &recorder);

@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
 
     UseOffscreen();
     QApplication application(argc, argv);
-    FindSoundsBesideTheProgram();
     ShownGame shown;
     visual& window = shown.window;
     logic& game = shown.game;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class PlayWindow;
+class ProgramStartUp;
 class Services;
 
 // One side of every cell, indexed [row 0..10][column 0..7]; row 0 and column 0
@@ -15,11 +16,15 @@ using SideGrid = std::array<std::array<std::int16_t, 8>, 11>;
 
 class logic {
 public:
-    // Headless: the game plays against any window and services (tests, benchmarks).
+    // Headless: the game plays against any window and services (tests,
+    // benchmarks). Without a start-up there is no splash timer, no
+    // high-score file and no end: those members do only their window's part.
     logic(PlayWindow& window, Services& services);
+    // Headless with a start-up of the caller's, for the members that frame a run.
+    logic(PlayWindow& window, Services& services, ProgramStartUp& startUp);
     // The program's own: shows the backdrop with the splash, loads the play
-    // window and builds its sprites. Defined with the start-up code.
-    logic();
+    // window through the start-up and builds its sprites.
+    explicit logic(ProgramStartUp& startUp);
 
     logic(const logic&) = delete;
     logic& operator=(const logic&) = delete;
@@ -29,7 +34,7 @@ public:
     // The steering commands act only while a box falls on a free cell (not
     // while its landing is being drawn).
     void DownKeyPressed();      // while a box falls: one tick now, then the timer restarts
-    void ExitPressed();         // writes HI.SCO, closes the help panel, ends the program (start-up code)
+    void ExitPressed();         // writes HI.SCO, closes the help panel, ends the program
     void LeftKeyPressed();      // while a box falls: one column left when that cell is free
     void MouseToCol(std::int16_t iX);  // while a box falls: toward column iX over free cells
     void Remove(std::int16_t iY, std::int16_t iX);  // empties the cell, hides its quarters
@@ -38,8 +43,8 @@ public:
     void DownMousePressed();    // while a box falls: drop onto the stack, one tick, timer restart
     void RotateTemp();          // quarter turn clockwise of the falling box's sides, repainted
     void SaveTemp();            // writes the falling box into its cell and has it painted
-    void splashDone();          // shows the play window, reads the high score (start-up code)
-    void VisualInitDone();      // starts the splash timer (start-up code)
+    void splashDone();          // shows the play window, reads the high score
+    void VisualInitDone();      // starts the splash timer
     void StartPressed();        // a new game, in any state; no yield
     void Timer();               // the tick: one run of the state machine
 
@@ -98,6 +103,7 @@ private:
 
     PlayWindow* pVisual = nullptr;
     Services* pServices = nullptr;
+    ProgramStartUp* pStartUp = nullptr;
     std::uint32_t iGames = 0;
     std::int32_t iRunDepth = 0;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop_start_up.h"
 #include "globals.h"
 #include "logic.h"
 #include "program_folder.h"
@@ -33,7 +34,7 @@ void Main(const ScreenMetric& metric, const BoxRunner& run, PlayFormLoader load)
     }
     sPath = *folder == "/" ? *folder : *folder + "/";
     loadPlayForm = std::move(load);
-    oLogic = std::make_unique<logic>();
+    oLogic = std::make_unique<logic>(TheStartUp());
     QCoreApplication::processEvents();
     QGuiApplication::restoreOverrideCursor();
 }

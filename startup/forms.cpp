@@ -7,6 +7,7 @@ std::unique_ptr<black> oBlack;
 PlayForm oVisual;
 
 void DropForms() {
+    oVisual.widget.reset();  // before the services it plays on
     oVisual = PlayForm{};
     oBlack.reset();
     loadPlayForm = nullptr;

@@ -10,17 +10,18 @@
 #include <QWidget>
 
 #include "black.h"
+#include "services.h"
 
 class PlayWindow;
-class Services;
 
 namespace Startup {
 
-// A loaded play window: the widget, and what the game object calls on it.
+// A loaded play window: the services it plays on, the widget, and what the
+// game object calls on it. The services come first: they outlive the widget.
 struct PlayForm {
+    std::unique_ptr<Services> services;
     std::unique_ptr<QWidget> widget;
     PlayWindow* window = nullptr;
-    Services* services = nullptr;
 };
 
 // Loads the play window for a screen of this size: its load handler has run,

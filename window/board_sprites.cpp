@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "board_geometry.h"
-#include "globals.h"
 #include "logic.h"
 #include "sprite.h"
 #include "sprite_board.h"
@@ -12,8 +11,8 @@
 using board::SpriteBase;
 
 void visual::Init() {
-    const std::int16_t tx = Startup::iTwipsX;
-    const std::int16_t ty = Startup::iTwipsY;
+    const std::int16_t tx = twips.x;
+    const std::int16_t ty = twips.y;
     center->Reserve(center->Count() + 560);
     for (std::int16_t r = 1; r <= board::kRows; ++r) {
         for (std::int16_t c = 1; c <= board::kColumns; ++c) {
@@ -52,8 +51,8 @@ void visual::Init() {
 }
 
 void visual::MoveTemp(std::int16_t iY, std::int16_t iX) {
-    const std::int16_t tx = Startup::iTwipsX;
-    const std::int16_t ty = Startup::iTwipsY;
+    const std::int16_t tx = twips.x;
+    const std::int16_t ty = twips.y;
     const auto left = static_cast<std::int16_t>(board::CellLeft(iX) * tx);
     const auto top = static_cast<std::int16_t>(board::CellTop(iY) * ty);
     PlaceTwips(boxtemp1, left, top);

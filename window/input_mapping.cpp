@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 
 #include "board_geometry.h"
-#include "globals.h"
 #include "logic.h"
 #include "sprite.h"
 #include "sprite_board.h"
@@ -52,13 +51,13 @@ bool visual::BoardEvent(int sprite, QMouseEvent* mouse) {
     if (!quarter && !fallingBox) on = nullptr;  // the bare board
 
     if (type == QEvent::MouseMove) {
-        const auto pitch = static_cast<std::int16_t>(board::kPitch * Startup::iTwipsX);
+        const auto pitch = static_cast<std::int16_t>(board::kPitch * twips.x);
         if (!on) {
-            const float x = static_cast<float>(mouse->position().x()) * static_cast<float>(Startup::iTwipsX);
+            const float x = static_cast<float>(mouse->position().x()) * static_cast<float>(twips.x);
             pLogic->MouseToCol(static_cast<std::int16_t>(std::floor(x / static_cast<float>(pitch)) + 1));
         } else if (quarter) {
             // A quarter names its own cell's column wherever the pointer is on it, or has gone since.
-            const float left = static_cast<float>(on->x() * Startup::iTwipsX);
+            const float left = static_cast<float>(on->x() * twips.x);
             pLogic->MouseToCol(static_cast<std::int16_t>(std::nearbyint(left / static_cast<float>(pitch) + 1)));
         }
         return true;  // the falling box has no move handler

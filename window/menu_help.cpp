@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "control_events.h"
-#include "globals.h"
+#include "program_end.h"
 #include "logic.h"
 #include "sprite.h"
 #include "visual.h"
@@ -89,7 +89,7 @@ bool visual::ExitZoneEvent(QEvent* event) {
     const bool press = IsPress(event);
     if (press && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
     if (IsClick(exit, event)) {
-        Startup::EndProgram();  // the exit that saves nothing
+        EndProgramNow();  // the exit that saves nothing
     }
     return press || event->type() == QEvent::MouseButtonRelease;
 }

@@ -13,10 +13,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "clock_random.h"
-#include "cue_player.h"
 #include "play_window.h"
 #include "services.h"
+#include "twips.h"
 
 class QLabel;
 class QMouseEvent;
@@ -24,13 +23,14 @@ class Sprite;
 class SpriteBoard;
 struct BoardSprite;
 
-class visual : public QWidget, public PlayWindow, public Services {
+class visual : public QWidget, public PlayWindow {
     Q_OBJECT
 public:
     // Builds every control and runs the load handler: 640 x 480 pixels,
     // centred on a screen of screenPixels, the first level picture on the
-    // board, the board shown and disabled. The window stays hidden.
-    explicit visual(QSize screenPixels);
+    // board, the board shown and disabled. The window stays hidden. It plays
+    // its own cues and yields on services, and places itself and its sprites by twips.
+    visual(QSize screenPixels, Services& services, Twips twips);
     ~visual() override;
 
     // PlayWindow: the drawing members, each keeping the promise stated in
@@ -64,17 +64,9 @@ public:
     bool MessageVisible() const override;
     void Show() override;
 
-    // Services: cues from the program's directory, the yield, random numbers.
-    void PlayCue(const std::string& file, bool loop) override;
-    void Yield() override;
-    void Reseed() override;
-    double Rnd() override;
-
     // The tick timer: while enabled, each timeout runs one tick of the game,
     // unless a tick is already under way (its yields let timeouts in).
     QTimer Timer1;
-    // Plays the window's cues and the game's.
-    CuePlayer cues;
     // The quit question that Esc asks, answered Yes or No. By default a modal
     // message box; a test may answer in its place.
     std::function<QMessageBox::StandardButton()> askQuit;
@@ -126,8 +118,13 @@ private:
     static bool LostDoubleClick(QEvent* event);
     static bool IsPress(QEvent* event);
 
+    // The window's own cues and yields, on the services it was given.
+    void PlayCue(const std::string& file, bool loop) { services.PlayCue(file, loop); }
+    void Yield() { services.Yield(); }
+
     ::logic* pLogic = nullptr;
-    ClockRandom random;
+    Services& services;
+    const Twips twips;
     QPixmap background;
 
     // The window's controls, owned by Qt's parent-child tree.

@@ -8,12 +8,10 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "globals.h"
 #include "control_events.h"
 #include "key_preview.h"
 #include "menu_items.h"
 #include "pointers.h"
-#include "program_folder.h"
 #include "quit_question.h"
 #include "logic.h"
 #include "sprite.h"
@@ -110,7 +108,8 @@ QLabel* Caption(QWidget* parent, const char* name, QRect place) {
 
 }  // namespace
 
-visual::visual(QSize screenPixels) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), Timer1(this), cues(this) {
+visual::visual(QSize screenPixels, Services& services, Twips twips)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), Timer1(this), services(services), twips(twips) {
     setObjectName(QStringLiteral("visual"));
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &visual::Tick);
@@ -242,19 +241,19 @@ void visual::BuildHelpPanel() {
 }
 
 void visual::Load(QSize screenPixels) {
-    const double screenHeight = double(screenPixels.height()) * Startup::iTwipsY;
-    const double screenWidth = double(screenPixels.width()) * Startup::iTwipsX;
+    const double screenHeight = double(screenPixels.height()) * twips.y;
+    const double screenWidth = double(screenPixels.width()) * twips.x;
     setFixedSize(640, 480);
-    const double top = (screenHeight - 480.0 * Startup::iTwipsY) / 2;
-    const double left = (screenWidth - 640.0 * Startup::iTwipsX) / 2;
+    const double top = (screenHeight - 480.0 * twips.y) / 2;
+    const double left = (screenWidth - 640.0 * twips.x) / 2;
     // Half a pixel goes up and to the left.
-    move(static_cast<int>(std::floor(left / Startup::iTwipsX)), static_cast<int>(std::floor(top / Startup::iTwipsY)));
+    move(static_cast<int>(std::floor(left / twips.x)), static_cast<int>(std::floor(top / twips.y)));
     SetCenterPicture(LevelPicture::geysir0);
     center->show();
 }
 
 void visual::PlaceTwips(int sprite, std::int16_t leftTwips, std::int16_t topTwips) const {
-    center->Move(sprite, QPoint(leftTwips / Startup::iTwipsX, topTwips / Startup::iTwipsY));
+    center->Move(sprite, QPoint(leftTwips / twips.x, topTwips / twips.y));
 }
 
 void visual::paintEvent(QPaintEvent*) {
@@ -298,15 +297,6 @@ void visual::Show() {
     raise();
     activateWindow();
 }
-
-void visual::PlayCue(const std::string& file, bool loop) {
-    // sPath holds the folder's bytes, which need not be valid text.
-    cues.Play(QString::fromStdString(ProgramFolder::TextSafe(Startup::sPath + file)), loop);
-}
-
-void visual::Yield() { QCoreApplication::processEvents(); }
-void visual::Reseed() { random.Reseed(); }
-double visual::Rnd() { return random.Rnd(); }
 
 QWidget* visual::Control(const QString& name) const { return findChild<QWidget*>(name); }
 

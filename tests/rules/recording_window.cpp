@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "logic.h"
+
 namespace {
 std::string Args(std::initializer_list<int> values) {
     std::string text = "(";
@@ -59,6 +61,7 @@ void RecordingWindow::ClearBugQuelms() { Log("ClearBugQuelms"); }
 void RecordingWindow::Init() {
     Log("Init");
     YieldAfter("Init");
+    if (game) game->VisualInitDone();
 }
 void RecordingWindow::MessageOff() {
     Log("MessageOff");

@@ -14,9 +14,9 @@
 #include "forms.h"
 #include "globals.h"
 #include "logic.h"
-#include "play_window_under_test.h"
 #include "start_up_fixture.h"
 #include "trace.h"
+#include "visual.h"
 #include "tracing_play_window.h"
 
 namespace {
@@ -60,7 +60,7 @@ private:
 
 Startup::PlayForm LoadWatched(QSize screen) {
     TheTrace().Add("loading, " + Busy() + ", " + SplashTimer());
-    return LoadTraced<PlayWindowUnderTest>(screen);
+    return LoadTraced<visual>(screen);
 }
 
 void NoBox(QMessageBox&) { ADD_FAILURE() << "the display check refused 96 dpi"; }

@@ -14,7 +14,7 @@
 #include <QLabel>
 
 #include "logic.h"
-#include "play_window_under_test.h"
+#include "visual.h"
 #include "start_up_fixture.h"
 #include "trace.h"
 

@@ -10,9 +10,9 @@
 #include "forms.h"
 #include "logic.h"
 #include "play_window.h"
-#include "play_window_under_test.h"
 #include "start_up_fixture.h"
 #include "trace.h"
+#include "visual.h"
 
 namespace {
 

@@ -10,10 +10,11 @@
 
 #include <QGuiApplication>
 
+#include "desktop_start_up.h"
 #include "forms.h"
 #include "globals.h"
 #include "logic.h"
-#include "play_window_under_test.h"
+#include "visual.h"
 #include "trace.h"
 #include "tracing_play_window.h"
 
@@ -28,8 +29,8 @@ std::string StartUp::ProgramDirectory() {
 
 logic& StartUp::BringUp() {
     Startup::sPath = dir.path + "/";
-    Startup::loadPlayForm = LoadTraced<PlayWindowUnderTest>;
-    Startup::oLogic = std::make_unique<logic>();
+    Startup::loadPlayForm = LoadTraced<visual>;
+    Startup::oLogic = std::make_unique<logic>(Startup::TheStartUp());
     return *Startup::oLogic;
 }
 

@@ -9,6 +9,7 @@
 #include "temp_dir.h"
 
 class logic;
+class visual;
 
 struct StartUp : ::testing::Test {
     // The test's program directory: the same path in a death test's child as
@@ -27,6 +28,9 @@ struct StartUp : ::testing::Test {
 
     static std::string ProgramDirectory();
 };
+
+// The play window brought up last, as the program's own type.
+visual& ThePlayWindow();
 
 std::string Contents(const std::string& path);
 void Put(const std::string& path, const std::string& text);

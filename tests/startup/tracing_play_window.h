@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms.h"
+#include "game_services.h"
 #include "globals.h"
 #include "start_up_fixture.h"
 #include "logic.h"
@@ -13,10 +14,21 @@
 #include "services.h"
 #include "trace.h"
 
+// The real services, with their yields logged.
+class TracingServices : public GameServices {
+public:
+    using GameServices::GameServices;
+    void Yield() override {
+        TheTrace().Add("Yield");
+        GameServices::Yield();
+        TheTrace().Add("Yield returned");
+    }
+};
+
 template <class Base>
 class Tracing : public Base {
 public:
-    explicit Tracing(QSize screen) : Base(screen) {}
+    Tracing(QSize screen, Services& services, Twips twips) : Base(screen, services, twips) {}
 
     void SetLogic(logic& game) override {
         TheTrace().Add("visual.logic");
@@ -52,11 +64,6 @@ public:
         TheTrace().Add("hiscore=" + text);
         Base::SetHiscoreCaption(text);
     }
-    void Yield() override {
-        TheTrace().Add("Yield");
-        Base::Yield();
-        TheTrace().Add("Yield returned");
-    }
     void SaveTemp(std::int16_t iY, std::int16_t iX) override {
         TheTrace().Add("visual.SaveTemp");
         Base::SaveTemp(iY, iX);
@@ -86,11 +93,11 @@ public:
 template <class Window>
 Startup::PlayForm LoadTraced(QSize screen) {
     TheTrace().Add("load visual");
-    auto form = std::make_unique<Tracing<Window>>(screen);
-    TheTrace().Add("visual loaded");
     Startup::PlayForm loaded;
+    loaded.services = std::make_unique<TracingServices>(QString::fromStdString(Startup::sPath));
+    auto form = std::make_unique<Tracing<Window>>(screen, *loaded.services, Twips{Startup::iTwipsX, Startup::iTwipsY});
+    TheTrace().Add("visual loaded");
     loaded.window = form.get();
-    loaded.services = form.get();
     loaded.widget = std::move(form);
     return loaded;
 }

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "desktop_start_up.h"
 #include "globals.h"
 #include "high_score_file.h"
 #include "logic.h"
@@ -48,7 +49,7 @@ struct BadInput : ::testing::Test {
             out << bytes;
         }
         RecordingWindow window;
-        logic game(window, window);
+        logic game(window, window, Startup::TheStartUp());
         game.splashDone();
         const std::string after = Slurp(path);
         EXPECT_EQ(window.hiscoreCaption, std::to_string(game.iHiScore)) << "the label must show the high score";

@@ -17,8 +17,8 @@
 #include <random>
 
 #include "board_invariants.h"
-#include "globals.h"
 #include "logic.h"
+#include "recording_start_up.h"
 #include "random_player.h"
 #include "soak_window.h"
 #include "sprite_board.h"
@@ -83,15 +83,19 @@ TEST(Soak, TwentyThousandBoxesOfRandomPlayKeepTheBoardWhole) {
     std::cout << "seed " << seed << " (set PEXARA_SEED to replay)" << std::endl;
 
     QTemporaryDir directory;  // no sound files: every cue is asked for and none plays
-    Startup::sPath = directory.path().toStdString() + "/";
     // One stream each for the boxes, the player at the top of the event loop
     // and the one inside yields, so a replay makes the same boxes and choices.
     std::seed_seq seeds{seed};
     std::array<unsigned, 3> streams{};
     seeds.generate(streams.begin(), streams.end());
     std::mt19937 random(streams[1]), inside(streams[2]);
-    SoakWindow window(streams[0]);
-    logic game(window, window);
+    SoakWindow window(streams[0], directory.path() + "/");
+    // The automatic player never takes a way out: the start-up fails the test if it is asked to end.
+    std::vector<std::string> startUpLog;
+    RecordingStartUp startUp(startUpLog);
+    startUp.onWrite = [](std::int16_t) { ADD_FAILURE() << "the automatic player reached the exit"; };
+    startUp.onEnd = [] { ADD_FAILURE() << "the automatic player ended the program"; };
+    logic game(window, window, startUp);
     window.SetLogic(game);
     window.Init();
     window.askQuit = [] {

@@ -1,15 +1,26 @@
 #include "soak_window.h"
 
-SoakWindow::SoakWindow(unsigned seed) : visual(QSize(1024, 768)), draws(seed) {}
+SoakServices::SoakServices(unsigned seed, QString folder) : GameServices(std::move(folder)), draws(seed) {}
 
-void SoakWindow::SetTimer1Interval(std::int32_t) { visual::SetTimer1Interval(kFloorMs); }
+void SoakServices::Reseed() { ++tickRuns; }
 
-void SoakWindow::Reseed() { ++tickRuns; }
-
-double SoakWindow::Rnd() {
+double SoakServices::Rnd() {
     drewSides = true;
     return std::uniform_real_distribution<double>(0.0, 1.0)(draws);
 }
+
+void SoakServices::Yield() {
+    ++yields;
+    ++iYieldDepth;
+    if (onYield) onYield();
+    GameServices::Yield();
+    --iYieldDepth;
+}
+
+SoakWindow::SoakWindow(unsigned seed, QString folder)
+    : SoakServices(seed, std::move(folder)), visual(QSize(1024, 768), *this, Twips{}) {}
+
+void SoakWindow::SetTimer1Interval(std::int32_t) { visual::SetTimer1Interval(kFloorMs); }
 
 void SoakWindow::PaintTemp(std::int16_t iY, std::int16_t iX, std::int16_t iUp, std::int16_t iDown,
                            std::int16_t iLeft, std::int16_t iRight) {
@@ -18,12 +29,4 @@ void SoakWindow::PaintTemp(std::int16_t iY, std::int16_t iX, std::int16_t iUp, s
     if (drewSides) ++boxes;
     drewSides = false;
     visual::PaintTemp(iY, iX, iUp, iDown, iLeft, iRight);
-}
-
-void SoakWindow::Yield() {
-    ++yields;
-    ++iYieldDepth;
-    if (onYield) onYield();
-    visual::Yield();
-    --iYieldDepth;
 }

@@ -6,8 +6,6 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "globals.h"
-#include "startup_calls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -28,8 +26,9 @@ struct ExitZone : WindowTest {
     }
     // In the dying child: any sound, or the exit that saves, ends it with another code.
     void NothingMayHappen() {
-        QObject::connect(&window.cues, &CuePlayer::cueAsked, [] { std::_Exit(2); });
-        Calls().onExitPressed = [] { std::_Exit(3); };
+        QObject::connect(&services.cues, &CuePlayer::cueAsked, [] { std::_Exit(2); });
+        startUp.onWrite = [](std::int16_t) { std::_Exit(3); };
+        startUp.onEnd = [] { std::_Exit(3); };
     }
     QByteArray OnDisk() const {
         QFile file(directory.filePath("HI.SCO"));
@@ -74,13 +73,22 @@ TEST_F(ExitZone, AClickAnywhereOnTheZoneWhileItsHighlightIsDarkEndsAtOnce) {
 }
 
 TEST_F(ExitZone, OnlyALeftClickEndsAndOnlyWhereItWentDown) {
-    Move(&window, {60, 300});
-    Press(&window, {19, 300}, Qt::RightButton);
-    Release(&window, {19, 300}, Qt::RightButton);
-    Press(&window, {19, 300});
-    Move(&window, {5, 300});
-    Release(&window, {5, 300});  // came up off the zone: no click
-    SUCCEED();  // still running
+    // In a child of its own: a wrong end there, even with status 0, fails the test.
+    EXPECT_EXIT(
+        {
+            Move(&window, {60, 300});
+            // Leaving the lit item may sound; only an end of either kind must not come.
+            startUp.onWrite = [](std::int16_t) { std::_Exit(3); };
+            startUp.onEnd = [] { std::_Exit(3); };
+            Press(&window, {19, 300}, Qt::RightButton);
+            Release(&window, {19, 300}, Qt::RightButton);
+            Press(&window, {19, 300});
+            Move(&window, {5, 300});
+            Release(&window, {5, 300});  // came up off the zone: no click
+            std::_Exit(7);  // still running
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_EQ(OnDisk(), saved);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <functional>
 
-#include "startup_calls.h"
 #include "window_fixture.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "sprite_board.h"
-#include "startup_calls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -59,7 +58,7 @@ TEST_F(Keys, EachKeyCallsItsCommandWhateverModifierIsHeld) {
             EXPECT_EQ(game.iState, c.state);
         }
     }
-    EXPECT_EQ(Calls().exitPressed, 0);
+    EXPECT_EQ(ExitsPressed(), 0);
 }
 
 TEST_F(Keys, EveryRepeatOfAHeldKeyCounts) {
@@ -119,7 +118,7 @@ TEST_F(Keys, EscAnsweredNoChangesNothing) {
     EXPECT_EQ(game.iState, 2);
     EXPECT_EQ(window.Timer1.timerId(), timer);  // neither stopped nor restarted
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(Calls().exitPressed, 0);
+    EXPECT_EQ(ExitsPressed(), 0);
 }
 
 TEST_F(Keys, EscAnsweredYesClosesThePanelThenExitsInAnyState) {
@@ -147,7 +146,7 @@ TEST_F(Keys, EscAnsweredYesClosesThePanelThenExitsInAnyState) {
         c.arrange();
         TakeJournal();
         Key(Qt::Key_Escape);
-        EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"off.wav", "ExitPressed"}));
+        EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"off.wav", "ExitPressed", "off.wav"}));
         EXPECT_FALSE(window.MessageVisible());
     }
 }
@@ -169,7 +168,7 @@ TEST_F(Keys, TheQuitQuestionIsAStopBoxWithNoAsItsDefault) {
     });
     Key(Qt::Key_Escape);
     EXPECT_TRUE(inspected);
-    EXPECT_EQ(Calls().exitPressed, 0);
+    EXPECT_EQ(ExitsPressed(), 0);
     EXPECT_EQ(game.iState, 2);
 }
 

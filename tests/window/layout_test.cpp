@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "globals.h"
 #include "qt_print.h"
+#include "game_services.h"
 #include "sprite_board.h"
 #include "visual.h"
 #include "window_fixture.h"
@@ -75,7 +75,8 @@ const Row kRows[] = {
 };
 
 struct Loaded : ::testing::Test {
-    visual window{QSize(1024, 768)};
+    GameServices services{QString()};
+    visual window{QSize(1024, 768), services, Twips{}};
     QWidget* Control(const char* name) const { return window.Control(QLatin1String(name)); }
     const SpriteBoard& Board() const { return *static_cast<SpriteBoard*>(Control("center")); }
 };
@@ -147,6 +148,7 @@ TEST_F(Loaded, PointersOfTheWindowTheBoardAndTheHighlights) {
 }
 
 TEST(Load, CentresTheWindowOnTheScreen) {
+    GameServices services{QString()};
     const struct {
         QSize screen;
         QPoint corner;
@@ -158,7 +160,7 @@ TEST(Load, CentresTheWindowOnTheScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.width() << " x " << c.screen.height());
-        visual window(c.screen);
+        visual window(c.screen, services, Twips{});
         EXPECT_EQ(window.pos(), c.corner);
     }
 }

@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "sprite_board.h"
-#include "startup_calls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -177,7 +176,7 @@ TEST_F(Menu, ExitOnItsHighlightClosesThePanelThenExitsWithTheSave) {
     OpenHelp();
     Light("exit");
     Click(Control("exit0"), {44, 18});
-    EXPECT_EQ(TakeJournal(), (Journal{"off.wav", "ExitPressed"}));
+    EXPECT_EQ(TakeJournal(), (Journal{"off.wav", "ExitPressed", "off.wav"}));
     EXPECT_FALSE(window.MessageVisible());
 }
 

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "startup_calls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -51,9 +50,9 @@ TEST_F(QuitQuestion, EscInsideItDoesNothingAndOnlyYesOrNoAnswer) {
         EXPECT_EQ(questions, 1);
         EXPECT_TRUE(stayed) << "Esc answered the question";
         if (answer == QMessageBox::Yes) {
-            EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"off.wav", "ExitPressed"}));
+            EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"off.wav", "ExitPressed", "off.wav"}));
         } else {
-            EXPECT_EQ(Calls().exitPressed, 0);
+            EXPECT_EQ(ExitsPressed(), 0);
             EXPECT_TRUE(TakeJournal().empty());
             Key(Qt::Key_Left);  // the game goes on, and takes keys again
             EXPECT_EQ(game.iTempX, 3);

@@ -7,9 +7,7 @@
 #include <QLabel>
 
 #include "board_geometry.h"
-#include "globals.h"
 #include "sprite_board.h"
-#include "startup_calls.h"
 #include "window_fixture.h"
 
 namespace {
@@ -21,21 +19,23 @@ constexpr int kY0[11] = {0, 382, 340, 298, 256, 214, 172, 130, 88, 46, 4};
 using Sprites = WindowTest;
 
 TEST(Init, MakesEverySpriteHiddenSetsTheTitleYieldsOnceThenReports) {
-    ResetCalls();
-    visual window{QSize(1024, 768)};
-    logic game{window, window};
+    GameServices services{QString()};
+    visual window{QSize(1024, 768), services, Twips{}};
+    std::vector<std::string> startUpLog;
+    RecordingStartUp startUp(startUpLog);
+    logic game{window, services, startUp};
     window.SetLogic(game);
     YieldProbe probe;
     bool readyAtYield = false;
     probe.watcher = [&] {
-        readyAtYield = Calls().visualInitDone == 0 && window.Box1(312) && window.Quelm(312) &&
+        readyAtYield = startUp.Count("startUp.StartSplashTimer") == 0 && window.Box1(312) && window.Quelm(312) &&
                        static_cast<QLabel*>(window.Control("Label1"))->text() == "PEXARA ver 1.2 for Windows 95";
     };
     probe.Arm();
     window.Init();
     EXPECT_EQ(probe.Disarm(), 1);
     EXPECT_TRUE(readyAtYield);
-    EXPECT_EQ(Calls().visualInitDone, 1);
+    EXPECT_EQ(startUp.Count("startUp.StartSplashTimer"), 1);
 
     const QImage vertical = static_cast<Sprite*>(window.Control("quelmv"))->pixmap().toImage();
     const QImage horizontal = static_cast<Sprite*>(window.Control("quelmh"))->pixmap().toImage();

@@ -5,9 +5,7 @@
 #include <QWidget>
 
 #include "board_text.h"
-#include "globals.h"
 #include "sprite_board.h"
-#include "startup_calls.h"
 
 namespace {
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::User + 1);
@@ -35,18 +33,16 @@ bool YieldProbe::event(QEvent* event) {
 }
 
 void WindowTest::SetUp() {
-    ResetCalls();
-    Startup::sPath = directory.path().toStdString() + "/";
-    QObject::connect(&window.cues, &CuePlayer::cueAsked, [this](const QString& path, bool loop) {
-        journal.push_back(path.mid(int(Startup::sPath.size())).toStdString() + (loop ? " loop" : ""));
+    const int folder = int(directory.path().size()) + 1;
+    QObject::connect(&services.cues, &CuePlayer::cueAsked, [this, folder](const QString& path, bool loop) {
+        journal.push_back(path.mid(folder).toStdString() + (loop ? " loop" : ""));
     });
-    Calls().onExitPressed = [this] { journal.push_back("ExitPressed"); };
+    startUp.onWrite = [this](std::int16_t) { journal.push_back("ExitPressed"); };
     window.SetLogic(game);
     window.Init();
 }
 
 void WindowTest::TearDown() {
-    ResetCalls();
     window.Timer1.stop();
 }
 

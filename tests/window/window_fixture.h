@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game_services.h"
 #include "logic.h"
 #include "qt_print.h"
+#include "recording_start_up.h"
 #include "visual.h"
 
 class QWidget;
@@ -35,10 +37,18 @@ private:
 
 struct WindowTest : ::testing::Test {
     QTemporaryDir directory;  // the program's directory: no sound files unless a test puts some
-    visual window{QSize(1024, 768)};
-    logic game{window, window};
-    // Cues asked ("off.wav", "leavme.wav loop") and ExitPressed, in order.
+    GameServices services{directory.path() + "/"};
+    visual window{QSize(1024, 768), services, Twips{}};
+    // What the game asked of the start-up; the end is recorded and returns.
+    std::vector<std::string> startUpLog;
+    RecordingStartUp startUp{startUpLog};
+    logic game{window, services, startUp};
+    // Cues asked ("off.wav", "leavme.wav loop") and ExitPressed, in order. The
+    // exit writes the high score first, then closes the panel (its own "off.wav").
     std::vector<std::string> journal;
+
+    // ExitPressed calls so far: each writes the high score first.
+    int ExitsPressed() const { return startUp.Count("HI.SCO write"); }
 
     void SetUp() override;
     void TearDown() override;
