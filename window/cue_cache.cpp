@@ -1,6 +1,17 @@
 #include "cue_cache.h"
 
+#include <ctime>
+
 #include "cue_file.h"
+
+namespace {
+// Longer than the coarsest step of a file's times.
+constexpr time_t kSettledSeconds = 3;
+
+bool LongBefore(const timespec& then, const timespec& now) {
+    return then.tv_sec + kSettledSeconds < now.tv_sec;
+}
+}  // namespace
 
 bool CueCache::Stamp::operator==(const Stamp& o) const {
     return device == o.device && inode == o.inode && size == o.size &&
@@ -16,7 +27,11 @@ CueSamples CueCache::Read(const std::string& path) {
     }
     const Stamp now{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
     auto found = entries.find(path);
-    if (found != entries.end() && found->second.stamp == now) return found->second.samples;
+    if (found != entries.end() && found->second.settled && found->second.stamp == now) return found->second.samples;
+
+    timespec clock{};
+    clock_gettime(CLOCK_REALTIME, &clock);  // the clock the file's times come from
+    const bool settled = LongBefore(now.modified, clock) && LongBefore(now.changed, clock);
 
     auto samples = ReadCue(path);
     if (!samples) {
@@ -25,6 +40,6 @@ CueSamples CueCache::Read(const std::string& path) {
     }
     // The stamp from before the read: a change during it is seen next time.
     auto shared = std::make_shared<const std::vector<std::int16_t>>(std::move(*samples));
-    entries[path] = Entry{now, shared};
+    entries[path] = Entry{now, shared, settled};
     return shared;
 }

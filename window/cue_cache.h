@@ -3,6 +3,9 @@
 // is read again whenever its file changed (dropped in, removed, replaced,
 // rewritten, its mode or owner changed), so every cue finds the file as it
 // is at that moment, while a cue played again costs one look at the disk.
+// A file's times move in steps (a few ms, up to 2 s on some file systems),
+// so a cue read soon after its file changed is not kept: a second change
+// within the same step would leave the stamp as it was.
 
 #include <sys/stat.h>
 
@@ -33,6 +36,7 @@ private:
     struct Entry {
         Stamp stamp;
         CueSamples samples;
+        bool settled = false;  // the file had not changed for a while when read
     };
     std::unordered_map<std::string, Entry> entries;
 };

@@ -189,13 +189,15 @@ TEST_F(Cues, TheLastFileReadIsHeldOnceOrLoopedAndAMissingOneChangesNothing) {
 }
 
 // A cue played again finds its file as it is now: rewritten, removed, dropped
-// in again or spoilt while the game runs.
+// in again or spoilt while the game runs, also when a rewrite comes so soon
+// after the last that the file's times and size stay as they were.
 TEST_F(Cues, EachCueFindsItsFileAsItIsAtThatMoment) {
     enum class Change { None, Write, Remove, Spoil };
     struct Step {
         const char* name;
         Change change;
         int frames;  // at 22050 Hz, written or still there; 0: the cue is missed
+        int bits = 16;
     };
     const Step steps[] = {
         {"first read", Change::Write, 2205},
@@ -206,6 +208,8 @@ TEST_F(Cues, EachCueFindsItsFileAsItIsAtThatMoment) {
         {"dropped in again", Change::Write, 6615},
         {"spoilt", Change::Spoil, 0},
         {"mended", Change::Write, 2205},
+        // The same bytes of sound as the step before, in 8 bits: twice as long.
+        {"rewritten at once to the same size, in another form", Change::Write, 4410, 8},
     };
     const QString cue = Path("cue.wav");
     double level = 0.1;
@@ -214,7 +218,7 @@ TEST_F(Cues, EachCueFindsItsFileAsItIsAtThatMoment) {
         player.Play(Path("down.wav"), false);
         if (step.change == Change::Write) {
             level += 0.1;
-            WriteWav(cue, Form{16, 1, 22050}, step.frames, level);
+            WriteWav(cue, Form{step.bits, 1, 22050}, step.frames, level);
         } else if (step.change == Change::Remove) {
             ASSERT_TRUE(QFile::remove(cue));
         } else if (step.change == Change::Spoil) {
