@@ -158,7 +158,7 @@ TEST_F(SoundSession, TheFirstBoxsUntouchedFallIsHeardStepByStepOnItsTicks) {
         const double tick = firstTick + (step - 1) * kTickMs * 48;
         const std::vector<float>& cue = r == 1 ? box : down;
         const Onset onset = FindOnset(heard, cue, tick - 20 * 48, tick + 250 * 48, 2400);
-        EXPECT_GT(onset.likeness, 0.8) << what << ": its cue, " << (r == 1 ? "box.wav" : "down.wav") << ", is not heard";
+        EXPECT_GT(onset.likeness, kHeardAsItself) << what << ": its cue, " << (r == 1 ? "box.wav" : "down.wav") << ", is not heard";
         EXPECT_TRUE(HeardWhole(heard, cue, long(onset.sample))) << what << " is not heard whole";
         const double late = (onset.sample - tick) / 48;
         EXPECT_LE(late, kBoundMs) << what << " is heard " << late << " ms after its tick";
@@ -191,7 +191,7 @@ TEST_F(SoundSession, EightMenuLightingsHalfASecondApartAreEveryOneHeard) {
         // From the pointer's move being sent: xdotool, the X server and the
         // program's event loop come before the cue, so the search is wider.
         const Onset onset = FindOnset(heard, down, request - 10 * 48, request + 400 * 48, 2400);
-        EXPECT_GT(onset.likeness, 0.8) << what << " is not heard";
+        EXPECT_GT(onset.likeness, kHeardAsItself) << what << " is not heard";
         EXPECT_TRUE(HeardWhole(heard, down, long(onset.sample))) << what << " is not heard whole";
     }
 }

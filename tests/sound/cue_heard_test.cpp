@@ -76,7 +76,7 @@ protected:
         const double request = recording.SampleAt(asked);
         const Onset onset = FindOnset(heard, reference, request - Samples(20), request + Samples(400), 2400);
 
-        EXPECT_GT(onset.likeness, 0.8) << what << " is not heard as itself";
+        EXPECT_GT(onset.likeness, kHeardAsItself) << what << " is not heard as itself";
         const double late = Ms(onset.sample - request);
         EXPECT_LE(late, kBoundMs) << what << " is heard " << late << " ms after it was asked for";
         EXPECT_GE(late, -10) << what << " is heard before it was asked for";
@@ -157,7 +157,7 @@ TEST_F(CuesHeard, TheLoopedHelpTuneRepeatsUntilTheNextCueReplacesIt) {
         if (n == 3) break;
         // The next pass, where this one ends, give or take what a busy machine loses.
         const Onset next = FindOnset(heard, tune, pass + period - Samples(30), pass + period + Samples(30), 48000);
-        EXPECT_GT(next.likeness, 0.8) << "the tune does not begin again";
+        EXPECT_GT(next.likeness, kHeardAsItself) << "the tune does not begin again";
         pass = next.sample;
     }
     const double downOnset = HeardPromptly(heard, down, downAsked, "the step after the tune");

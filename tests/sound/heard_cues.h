@@ -24,6 +24,11 @@ Onset FindOnset(const std::vector<float>& recording, const std::vector<float>& r
 // recording from sample at on; 0 where either is silent.
 double Likeness(const std::vector<float>& recording, const std::vector<float>& reference, long at,
                 std::size_t offset, std::size_t length);
+// How alike the start of a recording must be to a cue to count as that cue
+// heard: another of the game's cues scores under 0.6 there, and a stream
+// starved for a few milliseconds as the cue begins still well over 0.7.
+constexpr double kHeardAsItself = 0.7;
+
 // Whether the recording from at on is as loud as the reference, 20 ms by
 // 20 ms, wherever the reference is audible: the whole sound was heard, and
 // not cut (a lost millisecond here and there on a busy machine passes: at
