@@ -31,13 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Ready {
-    std::string name;
-    ScreenRect rect;
-    ScreenColour colour;
-    long count = 0;
-};
-
 int Usage() {
     std::fprintf(stderr,
                  "usage: key_latency --ready NAME:X,Y,W,H:R,G,B:COUNT [--start KEY] --grid X,Y --presses N --key KEY"
@@ -56,7 +49,7 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 }  // namespace
 
 int main(int argc, char** argv) {
-    Ready ready;
+    WatchedPatch ready;
     std::string startKey, key = "Up";
     int gridX = 0, gridY = 0, presses = 56;
     int i = 1;
@@ -65,12 +58,7 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return Usage();
         const char* value = argv[++i];
         if (option == "--ready") {
-            char name[64] = {};
-            if (std::sscanf(value, "%63[^:]:%d,%d,%d,%d:%d,%d,%d:%ld", name, &ready.rect.x, &ready.rect.y,
-                            &ready.rect.width, &ready.rect.height, &ready.colour.red, &ready.colour.green,
-                            &ready.colour.blue, &ready.count) != 9)
-                return Usage();
-            ready.name = name;
+            if (!ParseWatchedPatch(value, ready)) return Usage();
         } else if (option == "--start") {
             startKey = value;
         } else if (option == "--grid") {

@@ -1,5 +1,7 @@
 #include "screen_watch.h"
 
+#include <cstdio>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -60,4 +62,13 @@ std::uint64_t ScreenWatch::Checksum(const ScreenRect& rect) {
         for (int channel : {r, g, b}) sum = (sum ^ static_cast<std::uint64_t>(channel)) * 1099511628211ULL;
     });
     return sum;
+}
+
+bool ParseWatchedPatch(const char* text, WatchedPatch& patch) {
+    char name[64] = {};
+    const int read = std::sscanf(text, "%63[^:]:%d,%d,%d,%d:%d,%d,%d:%ld", name, &patch.rect.x, &patch.rect.y,
+                                 &patch.rect.width, &patch.rect.height, &patch.colour.red, &patch.colour.green,
+                                 &patch.colour.blue, &patch.count);
+    patch.name = name;
+    return read == 9;
 }

@@ -14,6 +14,18 @@ struct ScreenColour {
     int red = 0, green = 0, blue = 0;
 };
 
+// A patch of the screen to watch for: COUNT pixels of colour R,G,B in the
+// rectangle X,Y,W,H mean the thing called NAME is on screen.
+struct WatchedPatch {
+    std::string name;
+    ScreenRect rect;
+    ScreenColour colour;
+    long count = 0;
+};
+
+// Reads "NAME:X,Y,W,H:R,G,B:COUNT"; false when the text is not of that form.
+bool ParseWatchedPatch(const char* text, WatchedPatch& patch);
+
 class ScreenWatch {
 public:
     // Connects to $DISPLAY; Open tells whether that worked.

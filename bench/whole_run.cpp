@@ -35,22 +35,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Watch {
-    std::string name;
-    ScreenRect rect;
-    ScreenColour colour;
-    long count = 0;
-};
-
-bool ParseWatch(const char* text, Watch& watch) {
-    char name[64] = {};
-    const int read = std::sscanf(text, "%63[^:]:%d,%d,%d,%d:%d,%d,%d:%ld", name, &watch.rect.x, &watch.rect.y,
-                                 &watch.rect.width, &watch.rect.height, &watch.colour.red, &watch.colour.green,
-                                 &watch.colour.blue, &watch.count);
-    watch.name = name;
-    return read == 9;
-}
-
 long long Nanoseconds(Clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
 }
@@ -66,7 +50,7 @@ pid_t Start(char** argv) {
 }
 
 // Waits until the watch is seen on screen; the moment it was, or nothing after timeout.
-bool WaitFor(ScreenWatch& screen, const Watch& watch, pid_t child, Clock::time_point& seen, double timeout = 30) {
+bool WaitFor(ScreenWatch& screen, const WatchedPatch& watch, pid_t child, Clock::time_point& seen, double timeout = 30) {
     const auto give_up = Clock::now() + std::chrono::duration<double>(timeout);
     while (Clock::now() < give_up) {
         if (screen.Count(watch.rect, watch.colour) >= watch.count) {
@@ -151,7 +135,7 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string mode = argv[1];
-    std::vector<Watch> watches;
+    std::vector<WatchedPatch> watches;
     double idle = 10, game = 10;
     ScreenRect changes;
     int i = 2;
@@ -159,8 +143,8 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage();
         if (option == "--watch" || option == "--ready") {
-            Watch watch;
-            if (!ParseWatch(argv[++i], watch)) return Usage();
+            WatchedPatch watch;
+            if (!ParseWatchedPatch(argv[++i], watch)) return Usage();
             watches.push_back(watch);
         } else if (option == "--changes") {
             if (std::sscanf(argv[++i], "%d,%d,%d,%d", &changes.x, &changes.y, &changes.width, &changes.height) != 4)
@@ -188,7 +172,7 @@ int main(int argc, char** argv) {
 
     if (mode == "bringup") {
         std::printf("start_ns=%lld\n", Nanoseconds(start));
-        for (const Watch& watch : watches) {
+        for (const WatchedPatch& watch : watches) {
             Clock::time_point seen;
             const bool ok = WaitFor(screen, watch, child, seen);
             std::printf("%s_ns=%lld\n", watch.name.c_str(), ok ? Nanoseconds(seen) : -1LL);
